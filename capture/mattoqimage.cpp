@@ -1,0 +1,44 @@
+#include "mattoqimage.h"
+
+#include <QDebug>
+#include <QVector>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+const QVector<QRgb> &greyTable()
+{
+    static const QVector<QRgb> table = [] {
+        QVector<QRgb> t(256);
+        for (int i = 0; i < 256; ++i)
+            t[i] = qRgba(i, i, i, 255);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+QImage MatToQImage(const cv::Mat &mat)
+{
+    if (mat.depth() == CV_8U && mat.channels() == 1) {
+        QImage image(mat.cols, mat.rows, QImage::Format_Indexed8);
+        image.setColorTable(greyTable());
+        for (int y = 0; y < mat.rows; ++y)
+            memcpy(image.scanLine(y), mat.ptr(y), size_t(mat.cols));
+        return image;
+    }
+    if (mat.depth() == CV_8U && mat.channels() == 3) {
+        // One pass: swap blue and red while copying straight into the image's own memory,
+        // using each side's row stride (neither a Mat nor a QImage row needs to be packed).
+        QImage image(mat.cols, mat.rows, QImage::Format_RGB888);
+        if (!mat.empty()) {
+            cv::Mat target(mat.rows, mat.cols, CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
+            cv::cvtColor(mat, target, cv::COLOR_BGR2RGB);
+        }
+        return image;
+    }
+    qDebug() << "ERROR: IplImage could not be converted to QImage.";
+    return QImage();
+}

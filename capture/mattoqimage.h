@@ -1,0 +1,12 @@
+#ifndef MATTOQIMAGE_H
+#define MATTOQIMAGE_H
+
+#include <QImage>
+
+#include <opencv2/core.hpp>
+
+// Converts an 8-bit grey or blue-green-red frame into an independent QImage for display.
+// Any other format gives a null image and one log line.
+QImage MatToQImage(const cv::Mat &mat);
+
+#endif // MATTOQIMAGE_H

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the application.
+# With no display it runs under a virtual X server (xvfb-run).
+# VISTREL_SIMULATED_CAMERA=pattern starts it with the simulated microscope (see README.md).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+BUILD_DIR=build bash scripts/build.sh >/dev/null
+app=build/app/vistrelplus
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" "$app" "$@"
+fi
+exec "$app" "$@"

@@ -1,0 +1,32 @@
+#ifndef TESTUTIL_H
+#define TESTUTIL_H
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Runs the event loop until the condition holds or the time is up; returns the condition.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// Closes every modal dialog and message box that opens within timeoutMs, answering message
+// boxes with the given button text (empty: the default or escape button).  Returns the number
+// of dialogs it has closed so far through closed(), and their texts through texts().
+class ModalCloser
+{
+public:
+    explicit ModalCloser(const QString &buttonText = QString(), int intervalMs = 20);
+    ~ModalCloser();
+
+    int closed() const;
+    QStringList texts() const;
+
+private:
+    struct Private;
+    Private *d;
+};
+
+// Where the test program lives (fixtures are copied beside it).
+QString testBinaryDir();
+
+#endif // TESTUTIL_H
