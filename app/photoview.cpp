@@ -1,0 +1,8 @@
+#include "photoview.h"
+
+PhotoView::PhotoView(QWidget *parent)
+    : QListView(parent)
+{
+}
+
+PhotoView::~PhotoView() = default;
