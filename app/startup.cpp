@@ -1,0 +1,3 @@
+#include "startup.h"
+
+QSplashScreen *splashScreen = nullptr;
