@@ -1,5 +1,6 @@
 // Conversion for display and the frame buffer round trip, each beside a single-threaded
 // memcpy of the same bytes measured in the same run.
+#include "benchratio.h"
 #include "imagebuffer.h"
 #include "mattoqimage.h"
 
@@ -67,4 +68,8 @@ BENCHMARK(BM_Memcpy)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MatToQImage)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImageBufferRoundTrip)->Args({2592, 1944})->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runWithRatios(argc, argv,
+                         {{"BM_MatToQImage", "BM_Memcpy"}, {"BM_ImageBufferRoundTrip", "BM_Memcpy"}});
+}
