@@ -1,8 +1,319 @@
 #include "photoview.h"
 
-PhotoView::PhotoView(QWidget *parent)
-    : QListView(parent)
+#include "globelsettings.h"
+#include "mediafileinfo.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QSplashScreen>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+// The list file's stream version; QString and qint32 are laid out alike in every 5.x version,
+// but the file is defined by this one.
+const QDataStream::Version listFileVersion = QDataStream::Qt_5_9;
+
+const int thumbnailWidth = 144;
+
+// A video's icon comes from the picture its recording saved beside it.
+QString thumbnailSource(const QString &path)
 {
+    if (path.right(4) == videoFileSuffix)
+        return path.left(path.size() - 3) + QLatin1String("jpg");
+    return path;
 }
 
-PhotoView::~PhotoView() = default;
+} // namespace
+
+PhotoView::PhotoView(QWidget *parent)
+    : QListView(parent),
+      model(new QStandardItemModel(this)),
+      openAction(new QAction(tr("Open"), this)),
+      saveAsAction(new QAction(tr("Save as"), this)),
+      copyAction(new QAction(tr("Copy"), this)),
+      deleteAction(new QAction(tr("Delete"), this)),
+      deleteAllAction(new QAction(tr("Delete All"), this)),
+      saveAllAction(new QAction(tr("Save All"), this))
+{
+    setMouseTracking(true);
+    setModel(model);
+
+    setViewMode(QListView::IconMode);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Adjust);
+    setGridSize(QSize(148, 160));
+    setIconSize(QSize(144, 144));
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    // Static movement switched drops off; the view takes them again, but handles no data itself.
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(true);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, SIGNAL(customContextMenuRequested(const QPoint &)),
+            this, SLOT(ShowContextMenu(const QPoint &)));
+}
+
+// Writes the list first, while every record is still there.
+PhotoView::~PhotoView()
+{
+    saveList();
+    qDeleteAll(records);
+    records.clear();
+}
+
+void PhotoView::addMediaFile(const QString &path)
+{
+    appendMediaItem(new MediaFileInfo(path));
+}
+
+bool PhotoView::appendMediaItem(MediaFileInfo *record)
+{
+    const QString thumbnail = makeThumbnail(record->path);
+    auto *item = new QStandardItem(QIcon(thumbnail), QFileInfo(record->path).fileName());
+    item->setToolTip(record->path);
+    model->appendRow(item);
+    records.append(record);
+    return true;
+}
+
+bool PhotoView::loadList()
+{
+    QDir().mkpath(dataFolder());
+
+    // A missing or unreadable file (the first start, for one) leaves the gallery empty.
+    QFile file(listFileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    QDataStream in(&file);
+    in.setVersion(listFileVersion);
+
+    qint32 count = 0;
+    in >> count;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qint64 k = 0;
+    while (!in.atEnd()) {
+        ++k;
+        // A count this program never writes cannot scale a percentage: show the record number.
+        const QString progress = count > 0 ? QString::number(100 * k / count) + QLatin1Char('%')
+                                            : QString::number(k);
+        auto *record = new MediaFileInfo;
+        in >> *record;
+        // Past a damaged record nothing can be trusted; what came before it stays.  A record
+        // cut short at the end of the file has a null path, so the check below drops it.
+        if (in.status() == QDataStream::ReadCorruptData) {
+            delete record;
+            break;
+        }
+        if (!QFile::exists(record->path)) {
+            delete record;
+            continue;
+        }
+        appendMediaItem(record);
+        if (splashScreen) {
+            splashScreen->showMessage(QCoreApplication::translate("QObject", "Loading...")
+                                          + QFileInfo(record->path).fileName()
+                                          + QLatin1String("  :  ") + progress,
+                                      Qt::AlignLeft | Qt::AlignBottom, Qt::blue);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+// The new list replaces the old one only once it has been written completely, so a failed
+// write (a full disk, a crash) leaves the previous list in place.
+bool PhotoView::saveList()
+{
+    QDir().mkpath(dataFolder());
+
+    QSaveFile file(listFileName());
+    const auto fail = [this, &file] {
+        QMessageBox::warning(this, QString(),
+                             tr("Cannot write file %1: %2.").arg(file.fileName(), file.errorString()),
+                             QMessageBox::Ok);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+
+    QDataStream out(&file);
+    out.setVersion(listFileVersion);
+    out << qint32(records.size());
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const MediaFileInfo *record : qAsConst(records)) {
+        if (QFile::exists(record->path))
+            out << *record;
+    }
+    QApplication::restoreOverrideCursor();
+
+    if (!file.commit())
+        return fail();
+    return true;
+}
+
+void PhotoView::retranslateMenu()
+{
+    openAction->setText(tr("Open"));
+    saveAsAction->setText(tr("Save as"));
+    copyAction->setText(tr("Copy"));
+    deleteAction->setText(tr("Delete"));
+    deleteAllAction->setText(tr("Delete All"));
+    saveAllAction->setText(tr("Save All"));
+}
+
+void PhotoView::removeSelectedItems()
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, tr("Remove Pictures"),
+                              tr("Do you really want to remove the selected photos?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    if (selected.size() == records.size()) {
+        model->clear();
+        qDeleteAll(records);
+        records.clear();
+        return;
+    }
+
+    // Highest row first, so the rows still to be removed keep their numbers.
+    QList<int> rows;
+    for (const QModelIndex &index : selected)
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int row : qAsConst(rows)) {
+        model->removeRow(row);
+        delete records.takeAt(row);
+    }
+}
+
+void PhotoView::openItem(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    // Photos open in the editor window (kept in openEditors by path) and videos in the player
+    // window; neither window exists in this build yet, so there is nothing to open.
+}
+
+QString PhotoView::dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString PhotoView::listFileName() const
+{
+    return dataFolder() + QLatin1Char('/') + objectName() + QLatin1String(".db");
+}
+
+QString PhotoView::thumbnailPath(const QString &path)
+{
+    // Keyed by file name alone: pictures of one name in different folders share a thumbnail.
+    return dataFolder() + QLatin1Char('/') + QFileInfo(thumbnailSource(path)).fileName();
+}
+
+// Thumbnails are made once and never remade, so a start shows the icons without decoding the
+// full photos.  Failures are silent: the entry then shows an empty icon.
+QString PhotoView::makeThumbnail(const QString &path)
+{
+    const QString thumbnail = thumbnailPath(path);
+    if (!QFile::exists(thumbnail)) {
+        QPixmap picture;
+        if (picture.load(thumbnailSource(path)))
+            picture.scaledToWidth(thumbnailWidth, Qt::FastTransformation).save(thumbnail);
+    }
+    return thumbnail;
+}
+
+void PhotoView::ShowContextMenu(const QPoint &pos)
+{
+    QMenu menu(this);
+    if (currentIndex().isValid()) {
+        menu.addAction(openAction);
+        menu.addAction(saveAsAction);
+        menu.addAction(saveAllAction);
+        if (!isVideoGallery())
+            menu.addAction(copyAction);
+        menu.addAction(deleteAction);
+        menu.addAction(deleteAllAction);
+    }
+    QAction *chosen = menu.exec(mapToGlobal(pos));
+    if (!chosen)
+        return;
+    const QModelIndex target = indexAt(pos);
+    if (chosen == openAction && target.isValid())
+        openItem(target);
+}
+
+void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event)
+    openItem(currentIndex());
+}
+
+void PhotoView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid())
+        emit mouseInItem(index.data(Qt::ToolTipRole).toString());
+    else
+        emit mouseOutItem();
+}
+
+void PhotoView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        removeSelectedItems();
+        emit photoViewDeletePressed();
+        event->accept();
+        return;
+    }
+    // Other keys also travel on to the parent widgets.
+    QAbstractItemView::keyPressEvent(event);
+    event->ignore();
+}
+
+void PhotoView::enterEvent(QEvent *event)
+{
+    Q_UNUSED(event)
+}
+
+void PhotoView::leaveEvent(QEvent *event)
+{
+    Q_UNUSED(event)
+    emit mouseOutItem();
+}
+
+bool PhotoView::isVideoGallery() const
+{
+    return objectName() == QLatin1String("VideolistView");
+}

@@ -1,9 +1,20 @@
 #ifndef PHOTOVIEW_H
 #define PHOTOVIEW_H
 
+#include <QList>
 #include <QListView>
+#include <QMap>
+#include <QString>
 
-// The photo and video gallery.
+class MediaFileInfo;
+class PreviewWindow;
+class QAction;
+class QStandardItemModel;
+
+// The photo and video gallery: an icon list of captured files with their thumbnails.
+// The object name "VideolistView" makes it the video gallery; any other name the photo gallery.
+// Each gallery keeps its list in a list file and its icons in a thumbnail cache, both in the
+// application-data folder.
 class PhotoView : public QListView
 {
     Q_OBJECT
@@ -11,6 +22,53 @@ class PhotoView : public QListView
 public:
     explicit PhotoView(QWidget *parent);
     ~PhotoView() override;
+
+    void addMediaFile(const QString &path);
+    bool appendMediaItem(MediaFileInfo *record);
+
+    bool loadList();
+    bool saveList();
+
+    void retranslateMenu();
+    void removeSelectedItems();
+    void openItem(const QModelIndex &index);
+
+    // Where the list files and thumbnails live; the list file of this gallery.
+    static QString dataFolder();
+    QString listFileName() const;
+
+    // The thumbnail of a listed file (for a video, of the picture saved beside it), and the
+    // step that makes it once if it is not yet in the cache; both return its path.
+    static QString thumbnailPath(const QString &path);
+    static QString makeThumbnail(const QString &path);
+
+signals:
+    void photoViewDeletePressed();
+    void mouseInItem(QString fullpath);
+    void mouseOutItem();
+
+private slots:
+    void ShowContextMenu(const QPoint &pos);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    bool isVideoGallery() const;
+
+    QStandardItemModel *model;
+    QList<MediaFileInfo *> records;
+    QAction *openAction;
+    QAction *saveAsAction;
+    QAction *copyAction;
+    QAction *deleteAction;
+    QAction *deleteAllAction;
+    QAction *saveAllAction;
+    QMap<QString, PreviewWindow *> openEditors;
 };
 
 #endif // PHOTOVIEW_H

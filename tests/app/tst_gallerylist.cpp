@@ -1,0 +1,430 @@
+// The gallery's list file and thumbnail cache: the byte format (checked against an independent
+// writer), reading damaged files, the progress on the splash screen, failed writes and the
+// thumbnail rule.
+#include "logcapture.h"
+#include "photoview.h"
+#include "startup.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSplashScreen>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray qstringBytes(const QString &text)
+{
+    QByteArray data;
+    for (QChar c : text) {
+        data.append(char(c.unicode() >> 8));
+        data.append(char(c.unicode() & 0xff));
+    }
+    return be32(quint32(data.size())) + data;
+}
+
+const QByteArray nullString = QByteArray::fromHex("ffffffff");
+
+QByteArray record(const QString &path)
+{
+    return qstringBytes(path) + nullString;
+}
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool writePicture(const QString &fileName, int width, int height, const QColor &color = Qt::darkCyan)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image.save(fileName);
+}
+
+// The view's own member named model hides QAbstractItemView::model().
+QAbstractItemModel *itemModel(const PhotoView &view)
+{
+    return static_cast<const QAbstractItemView &>(view).model();
+}
+
+QStringList listedPaths(const PhotoView &view)
+{
+    QStringList paths;
+    for (int row = 0; row < itemModel(view)->rowCount(); ++row)
+        paths << itemModel(view)->index(row, 0).data(Qt::ToolTipRole).toString();
+    return paths;
+}
+
+// Suppresses the SIGXFSZ that a write beyond the file-size limit raises, so the write just fails.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+
+private:
+    rlimit saved {};
+    void (*previous)(int) = nullptr;
+};
+
+} // namespace
+
+class TestGalleryList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstStartIsEmpty();
+    void writesTheExampleBytes();
+    void matchesIndependentWriter();
+    void vanishedFilesAndProgress();
+    void damagedFiles_data();
+    void damagedFiles();
+    void unwritableFolderWarnsOncePerGallery();
+    void failedWriteKeepsOldFile();
+    void thumbnailRule();
+
+private:
+    QByteArray pythonList(int count, const QStringList &paths);
+    QString photo(const QString &name);
+
+    std::unique_ptr<QTemporaryDir> files;
+    QString folder;
+};
+
+void TestGalleryList::initTestCase()
+{
+    QCoreApplication::setOrganizationName("VistrelPlus");
+    QCoreApplication::setOrganizationDomain("VistrelPlus");
+    QCoreApplication::setApplicationName("VistrelPlus");
+    // Each test wipes the data folder: keep it away from a real user's, even when run by hand.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(!QFINDTESTDATA("fixtures/gallery_writer.py").isEmpty());
+}
+
+void TestGalleryList::init()
+{
+    folder = PhotoView::dataFolder();
+    QFileInfo(folder).isDir() ? QDir(folder).removeRecursively() : QFile::remove(folder);
+    files.reset(new QTemporaryDir);
+    QVERIFY(files->isValid());
+}
+
+void TestGalleryList::cleanup()
+{
+    splashScreen = nullptr;
+    files.reset();
+}
+
+QByteArray TestGalleryList::pythonList(int count, const QStringList &paths)
+{
+    const QString out = files->filePath("python.db");
+    QProcess python;
+    python.start("python3", QStringList{QFINDTESTDATA("fixtures/gallery_writer.py"), out,
+                                        QString::number(count)} + paths);
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return QByteArray();
+    }
+    return readAll(out);
+}
+
+QString TestGalleryList::photo(const QString &name)
+{
+    const QString path = files->filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    writePicture(path, 64, 48);
+    return path;
+}
+
+void TestGalleryList::firstStartIsEmpty()
+{
+    ModalCloser closer;
+    PhotoView view(nullptr);
+    view.setObjectName("PhotolistView");
+    QVERIFY(view.loadList());
+    QCOMPARE(itemModel(view)->rowCount(), 0);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(closer.closed(), 0);
+}
+
+// "C:/a.jpg" is a relative path here: a folder named "C:" in the working directory.
+void TestGalleryList::writesTheExampleBytes()
+{
+    const QString oldCwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(files->path()));
+    QVERIFY(QDir().mkdir("C:"));
+    QVERIFY(writeAll("C:/a.jpg", "not really a picture"));
+    {
+        PhotoView view(nullptr);
+        view.setObjectName("PhotolistView");
+        view.addMediaFile("C:/a.jpg");
+        QVERIFY(view.saveList());
+    }
+    QDir::setCurrent(oldCwd);
+    QCOMPARE(readAll(folder + "/PhotolistView.db").toHex(' '),
+             QByteArray("00 00 00 01 00 00 00 10 00 43 00 3a 00 2f 00 61 00 2e 00 6a 00 70 00 67 "
+                        "ff ff ff ff"));
+}
+
+// Both directions against the Python writer, with paths outside ASCII (a surrogate pair too).
+void TestGalleryList::matchesIndependentWriter()
+{
+    const QStringList paths{photo("plain.jpg"), photo("Fotos ü/é 1.jpg"),
+                            photo(QString::fromUtf8("\xF0\x9F\x94\xAC scope.png"))};
+    const QByteArray written = pythonList(paths.size(), paths);
+    QVERIFY(!written.isEmpty());
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + "/VideolistView.db", written));
+
+    {
+        PhotoView view(nullptr);
+        view.setObjectName("VideolistView");
+        QVERIFY(view.loadList());
+        QCOMPARE(listedPaths(view), paths);
+        QCOMPARE(itemModel(view)->index(1, 0).data(Qt::DisplayRole).toString(), QString("é 1.jpg"));
+        QVERIFY(QFile::remove(folder + "/VideolistView.db"));
+    }
+    QCOMPARE(readAll(folder + "/VideolistView.db"), written);
+}
+
+void TestGalleryList::vanishedFilesAndProgress()
+{
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i)
+        paths << photo(QString("p%1.jpg").arg(i));
+    {
+        PhotoView view(nullptr);
+        view.setObjectName("PhotolistView");
+        for (const QString &path : paths)
+            view.addMediaFile(path);
+        QFile::remove(paths[1]);
+        QFile::remove(paths[3]);
+    }
+    const QStringList kept{paths[0], paths[2], paths[4]};
+    QCOMPARE(readAll(folder + "/PhotolistView.db"), pythonList(5, kept));
+
+    QSplashScreen splash;
+    splashScreen = &splash;
+    QSignalSpy messages(&splash, &QSplashScreen::messageChanged);
+    PhotoView view(nullptr);
+    view.setObjectName("PhotolistView");
+    QVERIFY(view.loadList());
+    QCOMPARE(listedPaths(view), kept);
+    QCOMPARE(messages.count(), 3);
+    QCOMPARE(messages.at(0).at(0).toString(), QString("Loading...p1.jpg  :  20%"));
+    QCOMPARE(messages.at(1).at(0).toString(), QString("Loading...p3.jpg  :  40%"));
+    QCOMPARE(messages.at(2).at(0).toString(), QString("Loading...p5.jpg  :  60%"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestGalleryList::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QStringList>("progress");
+
+    // Placeholders a.jpg and b.jpg become existing files in the test's folder.
+    const QString a = "@A", b = "@B";
+    QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
+    QTest::newRow("half a count") << QByteArray::fromHex("0000") << QStringList() << QStringList();
+    QTest::newRow("count without records") << be32(3) << QStringList() << QStringList();
+    QTest::newRow("path cut short")
+        << be32(2) + record(a) + be32(32) + QByteArray("\0a\0b\0c", 6)
+        << QStringList{a} << QStringList{"50%"};
+    QTest::newRow("last second text missing")
+        << be32(2) + record(a) + qstringBytes(b) << QStringList{a, b} << QStringList{"50%", "100%"};
+    QTest::newRow("odd byte count")
+        << be32(3) + record(a) + be32(7) + QByteArray(7, 'x') + record(b)
+        << QStringList{a} << QStringList{"33%"};
+    QTest::newRow("huge byte count")
+        << be32(2) + record(a) + be32(0x7ffffff0) + QByteArray(100, 'x')
+        << QStringList{a} << QStringList{"50%"};
+    QTest::newRow("garbage") << QByteArray(5000, '\xa5') << QStringList() << QStringList();
+    QTest::newRow("count zero") << be32(0) + record(a) + record(b) << QStringList{a, b}
+                                << QStringList{"1", "2"};
+    QTest::newRow("count negative") << be32(quint32(-3)) + record(a) + record(b)
+                                    << QStringList{a, b} << QStringList{"1", "2"};
+}
+
+void TestGalleryList::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, loaded);
+    QFETCH(QStringList, progress);
+
+    // Put the real paths in place of the placeholders, keeping the recorded byte counts right.
+    const QString a = photo("a.jpg"), b = photo("b.jpg");
+    bytes.replace(qstringBytes("@A"), qstringBytes(a)).replace(qstringBytes("@B"), qstringBytes(b));
+    loaded.replaceInStrings("@A", a).replaceInStrings("@B", b);
+
+    QDir().mkpath(folder);
+    QVERIFY(writeAll(folder + "/PhotolistView.db", bytes));
+
+    ModalCloser closer;
+    QSplashScreen splash;
+    splashScreen = &splash;
+    QSignalSpy messages(&splash, &QSplashScreen::messageChanged);
+    PhotoView view(nullptr);
+    view.setObjectName("PhotolistView");
+    QVERIFY(view.loadList());
+    QCOMPARE(listedPaths(view), loaded);
+    QStringList shown;
+    for (const QList<QVariant> &message : messages)
+        shown << message.at(0).toString().section("  :  ", 1);
+    QCOMPARE(shown, progress);
+    QCOMPARE(closer.closed(), 0);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// A plain file where the data folder should be: neither the folder nor a list file can be made.
+void TestGalleryList::unwritableFolderWarnsOncePerGallery()
+{
+    QDir().mkpath(QFileInfo(folder).path());
+    QVERIFY(writeAll(folder, "in the way"));
+
+    ModalCloser closer;
+    {
+        auto *photos = new PhotoView(nullptr);
+        photos->setObjectName("PhotolistView");
+        photos->loadList();
+        photos->addMediaFile(photo("x.jpg"));
+        auto *videos = new PhotoView(nullptr);
+        videos->setObjectName("VideolistView");
+        videos->loadList();
+        delete photos;
+        delete videos;
+    }
+    QCOMPARE(closer.closed(), 2);
+    const QStringList texts = closer.texts();
+    QVERIFY2(texts[0].startsWith("Cannot write file " + folder + "/PhotolistView.db: "), qPrintable(texts[0]));
+    QVERIFY2(texts[1].startsWith("Cannot write file " + folder + "/VideolistView.db: "), qPrintable(texts[1]));
+    QVERIFY(texts[0].endsWith('.') && texts[0].size() > QString("Cannot write file " + folder + "/PhotolistView.db: .").size());
+    QCOMPARE(readAll(folder), QByteArray("in the way"));
+}
+
+// A write that fails half-way (here: a file-size limit, as on a full disk) keeps the old list.
+void TestGalleryList::failedWriteKeepsOldFile()
+{
+    const QString listFile = folder + "/PhotolistView.db";
+    const QString first = photo("first.jpg");
+    {
+        PhotoView view(nullptr);
+        view.setObjectName("PhotolistView");
+        view.addMediaFile(first);
+    }
+    const QByteArray old = readAll(listFile);
+    QCOMPARE(old, pythonList(1, {first}));
+
+    ModalCloser closer;
+    PhotoView view(nullptr);
+    view.setObjectName("PhotolistView");
+    QVERIFY(view.loadList());
+    const QString more = photo(QString(120, 'm') + ".jpg");
+    for (int i = 0; i < 500; ++i)
+        view.addMediaFile(more);
+    bool saved = true;
+    {
+        FileSizeLimit limit(256);
+        saved = view.saveList();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(closer.closed(), 1);
+    QVERIFY(closer.texts().value(0).startsWith("Cannot write file " + listFile + ": "));
+    QCOMPARE(readAll(listFile), old);
+    QCOMPARE(QDir(folder).entryList({"PhotolistView.db*"}, QDir::Files | QDir::Hidden),
+             QStringList{"PhotolistView.db"});
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Without the limit the same list is written in full.
+    QVERIFY(view.saveList());
+    QCOMPARE(readAll(listFile).size(), 4 + (8 + 2 * first.size()) + 500 * (8 + 2 * more.size()));
+}
+
+void TestGalleryList::thumbnailRule()
+{
+    QDir().mkpath(folder);
+    const QString video = files->filePath("v/A.avi");
+    QDir().mkpath(files->filePath("v"));
+    QVERIFY(writeAll(video, "video data"));
+    QVERIFY(writePicture(files->filePath("v/A.jpg"), 300, 200));
+    const QString lonely = files->filePath("v/B.avi");
+    QVERIFY(writeAll(lonely, "video without its picture"));
+    const QString wide = files->filePath("p/wide.png");
+    QDir().mkpath(files->filePath("p"));
+    QVERIFY(writePicture(wide, 400, 100, Qt::red));
+    const QString namesake = files->filePath("q/wide.png");
+    QDir().mkpath(files->filePath("q"));
+    QVERIFY(writePicture(namesake, 200, 200, Qt::blue));
+
+    PhotoView view(nullptr);
+    view.setObjectName("VideolistView");
+    view.addMediaFile(video);
+    view.addMediaFile(lonely);
+    view.addMediaFile(wide);
+    view.addMediaFile(namesake);
+
+    QCOMPARE(PhotoView::thumbnailPath(video), folder + "/A.jpg");
+    QCOMPARE(QImage(folder + "/A.jpg").size(), QSize(144, 96));
+    QCOMPARE(itemModel(view)->index(0, 0).data(Qt::DisplayRole).toString(), QString("A.avi"));
+    QVERIFY(!itemModel(view)->index(0, 0).data(Qt::DecorationRole).value<QIcon>().availableSizes().isEmpty());
+
+    QVERIFY(!QFile::exists(folder + "/B.jpg"));
+    QVERIFY(itemModel(view)->index(1, 0).data(Qt::DecorationRole).value<QIcon>().availableSizes().isEmpty());
+
+    // The second wide.png shares the first one's thumbnail, which is not made again.
+    const QImage thumbnail(folder + "/wide.png");
+    QCOMPARE(thumbnail.size(), QSize(144, 36));
+    QCOMPARE(thumbnail.pixelColor(70, 18), QColor(Qt::red));
+    QCOMPARE(PhotoView::thumbnailPath(namesake), folder + "/wide.png");
+    QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"A.jpg", "wide.png"}));
+}
+
+QTEST_MAIN(TestGalleryList)
+#include "tst_gallerylist.moc"
