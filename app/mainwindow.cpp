@@ -1,8 +1,16 @@
 #include "mainwindow.h"
 
+#include "ui_mainwindow.h"
+
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent),
+      ui(new Ui_MainWindow)
 {
+    ui->setupUi(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The form's widgets belong to the window; only the form object itself is ours.
+    delete ui;
+}

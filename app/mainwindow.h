@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 
+class Ui_MainWindow;
+
 // The application's main window.
 class MainWindow : public QMainWindow
 {
@@ -11,6 +13,9 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+private:
+    Ui_MainWindow *ui;
 };
 
 #endif // MAINWINDOW_H
