@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QSplashScreen>
@@ -39,6 +41,68 @@ QString thumbnailSource(const QString &path)
         return path.left(path.size() - 3) + QLatin1String("jpg");
     return path;
 }
+
+// The icon of a thumbnail file, read only when it is first drawn or measured.  Reading every
+// thumbnail while the list loads would make a start with a long gallery wait for all of them;
+// the view asks only for the items it shows.
+class ThumbnailIconEngine : public QIconEngine
+{
+public:
+    explicit ThumbnailIconEngine(const QString &fileName)
+        : fileName(fileName)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+
+    QIconEngine *clone() const override
+    {
+        return new ThumbnailIconEngine(*this);
+    }
+
+    void virtual_hook(int id, void *data) override
+    {
+        switch (id) {
+        case QIconEngine::AvailableSizesHook: {
+            auto *arg = static_cast<QIconEngine::AvailableSizesArgument *>(data);
+            arg->sizes = icon().availableSizes(arg->mode, arg->state);
+            break;
+        }
+        case QIconEngine::IsNullHook:
+            *static_cast<bool *>(data) = icon().isNull();
+            break;
+        default:
+            QIconEngine::virtual_hook(id, data);
+        }
+    }
+
+private:
+    const QIcon &icon()
+    {
+        if (!loaded) {
+            loadedIcon = QIcon(fileName);
+            loaded = true;
+        }
+        return loadedIcon;
+    }
+
+    QString fileName;
+    QIcon loadedIcon;
+    bool loaded = false;
+};
 
 } // namespace
 
@@ -91,7 +155,8 @@ void PhotoView::addMediaFile(const QString &path)
 bool PhotoView::appendMediaItem(MediaFileInfo *record)
 {
     const QString thumbnail = makeThumbnail(record->path);
-    auto *item = new QStandardItem(QIcon(thumbnail), QFileInfo(record->path).fileName());
+    auto *item = new QStandardItem(QIcon(new ThumbnailIconEngine(thumbnail)),
+                                   QFileInfo(record->path).fileName());
     item->setToolTip(record->path);
     model->appendRow(item);
     records.append(record);

@@ -424,6 +424,18 @@ void TestGalleryList::thumbnailRule()
     QCOMPARE(thumbnail.pixelColor(70, 18), QColor(Qt::red));
     QCOMPARE(PhotoView::thumbnailPath(namesake), folder + "/wide.png");
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"A.jpg", "wide.png"}));
+
+    // The thumbnail is what the view paints for the entry.
+    view.resize(700, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage shown = view.viewport()->grab().toImage();
+    const QRect cell = view.visualRect(itemModel(view)->index(2, 0));
+    int red = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            red += shown.pixelColor(x, y) == QColor(Qt::red);
+    QVERIFY2(red > 144 * 36 / 2, qPrintable(QString::number(red)));
 }
 
 QTEST_MAIN(TestGalleryList)
