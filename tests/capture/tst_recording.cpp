@@ -1,0 +1,341 @@
+#include "capturethread.h"
+#include "controller.h"
+#include "imagebuffer.h"
+#include "logcapture.h"
+#include "processingthread.h"
+#include "simcamera.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+namespace {
+
+using Status = QPair<QString, int>;
+
+// A picture that changes from frame to frame and compresses like a real one.
+cv::Mat scene(int w, int h, int i)
+{
+    cv::Mat m(h, w, CV_8UC3, cv::Scalar(40, 80, 120));
+    cv::rectangle(m, cv::Rect((i * 16) % (w - w / 5), h / 3, w / 5, h / 5), cv::Scalar(230, 230, 230), cv::FILLED);
+    cv::circle(m, cv::Point(w / 2, h / 2), h / 6, cv::Scalar(0, 160, 40), cv::FILLED);
+    return m;
+}
+
+// codec_name, width, height, nb_read_frames, r_frame_rate and format_name of a recording.
+QMap<QString, QString> probe(const QString &file)
+{
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                        "stream=codec_name,width,height,nb_read_frames,r_frame_rate:format=format_name", "-of",
+                        "default=nw=1", file});
+    p.waitForFinished(120000);
+    QMap<QString, QString> values;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            values[line.left(eq)] = line.mid(eq + 1).trimmed();
+    }
+    return values;
+}
+
+// Reads a recording back: its frames, all of them.
+QVector<cv::Mat> readBack(const QString &file)
+{
+    QVector<cv::Mat> frames;
+    cv::VideoCapture in(file.toStdString(), cv::CAP_FFMPEG);
+    cv::Mat frame;
+    while (in.read(frame))
+        frames.append(frame.clone());
+    return frames;
+}
+
+// Collects the processing thread's reports on the test's thread.
+class Reports : public QObject
+{
+public:
+    explicit Reports(ProcessingThread *thread)
+    {
+        connect(thread, &ProcessingThread::newFrame, this, [this](const QImage &) { ++frames; });
+        connect(thread, &ProcessingThread::captureStatus, this,
+                [this](const QString &file, int status) { statuses.append({file, status}); });
+        connect(thread, &ProcessingThread::videoTime, this, [this](double t) { times.append(t); });
+    }
+
+    int frames = 0;
+    QList<Status> statuses;
+    QList<double> times;
+};
+
+// A processing thread fed directly by the test.
+class Harness
+{
+public:
+    Harness(int width, int height)
+        : buffer(5)
+        , thread(&buffer, width, height)
+        , reports(&thread)
+    {
+        thread.start();
+    }
+
+    ~Harness() { stop(); }
+
+    bool process(const cv::Mat &frame)
+    {
+        const int before = reports.frames;
+        buffer.addFrame(frame);
+        return waitUntil([&] { return reports.frames > before; }, 60000);
+    }
+
+    // Stops the loop and delivers everything it has reported.
+    void stop()
+    {
+        if (thread.isRunning()) {
+            thread.stopProcessingThread();
+            buffer.addFrame(cv::Mat());
+            thread.wait();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void startAvi(const QString &file) { QMetaObject::invokeMethod(&thread, "startAvi", Q_ARG(QString, file)); }
+
+    // Asks for the stop once the pass in progress is over: taking the parameter lock waits
+    // for it, so the next frame is the one after which the file is closed.
+    void stopAvi()
+    {
+        QMetaObject::invokeMethod(&thread, "updateProcessingFlags", Q_ARG(ProcessingFlags, ProcessingFlags()));
+        QMetaObject::invokeMethod(&thread, "stopAvi");
+    }
+
+    ImageBuffer buffer;
+    ProcessingThread thread;
+    Reports reports;
+};
+
+void tearDown(Controller *c)
+{
+    if (c->processingThread->isRunning())
+        c->stopProcessingThread();
+    if (c->captureThread->isRunning())
+        c->stopCaptureThread();
+    c->clearImageBuffer();
+    if (c->captureThread->isCameraOpen())
+        c->disconnectCamera();
+    c->deleteProcessingThread();
+    c->deleteCaptureThread();
+}
+
+int loggedRate(const LogCapture &log, int from)
+{
+    const QStringList lines = log.messages().mid(from);
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = QRegularExpression("^fps = (\\d+)$").match(line);
+        if (m.hasMatch())
+            return m.captured(1).toInt();
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rateBeforeMeasurement_data();
+    void rateBeforeMeasurement();
+    void measuredRateAndSecondStart();
+    void unopenableFile();
+    void teardownWhileRecording_data();
+    void teardownWhileRecording();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestRecording::rateBeforeMeasurement_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("logLine");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("videoFps");
+    QTest::newRow("640 wide") << 640 << 480 << "fps = 30" << "30/1" << 30;
+    QTest::newRow("1280 wide") << 1280 << 1024 << "fps = 15" << "15/1" << 15;
+    QTest::newRow("2048 wide") << 2048 << 1536 << "fps = 9.375" << "75/8" << 9;
+}
+
+void TestRecording::rateBeforeMeasurement()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, logLine);
+    QFETCH(QString, rate);
+    QFETCH(int, videoFps);
+
+    const QString file = dir.filePath(QString("rec %1 x %2.avi").arg(width).arg(height));
+    LogCapture log;
+    Harness h(width, height);
+    h.startAvi(file);
+    QCOMPARE(log.messages(), QStringList{logLine});
+    QCOMPARE(h.reports.statuses, QList<Status>{Status(file, 1)});
+
+    // One second of video and one more frame: that frame starts at 1.0.
+    const int frames = videoFps + 1;
+    for (int i = 0; i < frames; ++i)
+        QVERIFY(h.process(scene(width, height, i)));
+
+    // After the stop request one more frame is written, then the file is closed.
+    h.stopAvi();
+    QVERIFY(h.process(scene(width, height, frames)));
+    QVERIFY(h.process(scene(width, height, frames + 1)));
+    QVERIFY(h.process(scene(width, height, frames + 2)));
+    h.stop();
+
+    QCOMPARE(h.reports.statuses, (QList<Status>{Status(file, 1), Status(file, 0)}));
+    QCOMPARE(h.reports.times.size(), frames + 1);
+    for (int i = 0; i < h.reports.times.size(); ++i)
+        QCOMPARE(h.reports.times[i], double(i) / videoFps);
+    QCOMPARE(h.reports.times[videoFps], 1.0);
+
+    const QMap<QString, QString> info = probe(file);
+    QCOMPARE(info.value("codec_name"), QString("mpeg4"));
+    QCOMPARE(info.value("format_name"), QString("avi"));
+    QCOMPARE(info.value("width").toInt(), width);
+    QCOMPARE(info.value("height").toInt(), height);
+    QCOMPARE(info.value("nb_read_frames").toInt(), frames + 1);
+    QCOMPARE(info.value("r_frame_rate"), rate);
+
+    const QVector<cv::Mat> back = readBack(file);
+    QCOMPARE(back.size(), frames + 1);
+    QVERIFY2(cv::PSNR(back[0], scene(width, height, 0)) > 30, "the first frame is what went in");
+    QVERIFY(cv::PSNR(back[frames], scene(width, height, frames)) > 30);
+}
+
+void TestRecording::measuredRateAndSecondStart()
+{
+    const QString first = dir.filePath("first.avi");
+    const QString second = dir.filePath("second.avi");
+    LogCapture log;
+    Harness h(640, 480);
+
+    // Sixteen frames give fifteen intervals (the first pass has none): nothing measured yet.
+    QTest::qWait(150);
+    for (int i = 0; i < 16; ++i) {
+        QVERIFY(h.process(scene(640, 480, i)));
+        QTest::qWait(100);
+    }
+    h.startAvi(first);
+    QCOMPARE(loggedRate(log, 0), 30);
+
+    // The seventeenth completes the block; at least 100 ms apart, frames come at 10 a second at most.
+    QVERIFY(h.process(scene(640, 480, 16)));
+    const int mark = log.messages().size();
+    h.startAvi(second);
+    const int measured = loggedRate(log, mark);
+    QVERIFY2(measured >= 1 && measured <= 10, qPrintable(QString::number(measured)));
+    // The first file is finished without an end report.
+    QCOMPARE(h.reports.statuses, (QList<Status>{Status(first, 1), Status(second, 1)}));
+
+    QVERIFY(h.process(scene(640, 480, 17)));
+    QVERIFY(h.process(scene(640, 480, 18)));
+    h.stopAvi();
+    QVERIFY(h.process(scene(640, 480, 19)));
+    h.stop();
+    QCOMPARE(h.reports.statuses, (QList<Status>{Status(first, 1), Status(second, 1), Status(second, 0)}));
+    QCOMPARE(h.reports.times, (QList<double>{0.0, 0.0, 1.0 / measured, 2.0 / measured}));
+
+    const QMap<QString, QString> a = probe(first);
+    QCOMPARE(a.value("nb_read_frames").toInt(), 1);
+    QCOMPARE(a.value("r_frame_rate"), QString("30/1"));
+    const QMap<QString, QString> b = probe(second);
+    QCOMPARE(b.value("codec_name"), QString("mpeg4"));
+    QCOMPARE(b.value("nb_read_frames").toInt(), 3);
+    QCOMPARE(b.value("r_frame_rate"), QString("%1/1").arg(measured));
+}
+
+void TestRecording::unopenableFile()
+{
+    const QString good = dir.filePath("good.avi");
+    const QString bad = dir.filePath("no such folder/bad.avi");
+    const QString after = dir.filePath("after.avi");
+    LogCapture log;
+    Harness h(640, 480);
+
+    h.startAvi(good);
+    QVERIFY(h.process(scene(640, 480, 0)));
+    QVERIFY(h.process(scene(640, 480, 1)));
+
+    // The open recording is finished silently; the failed one reports -1 and nothing else.
+    h.startAvi(bad);
+    QVERIFY(log.contains("ERROR: Could not open video file " + bad));
+    QCOMPARE(h.reports.statuses, (QList<Status>{Status(good, 1), Status(bad, -1)}));
+    QVERIFY(h.process(scene(640, 480, 2)));
+    h.stopAvi();
+    QVERIFY(h.process(scene(640, 480, 3)));
+    QVERIFY(h.process(scene(640, 480, 4)));
+    QCoreApplication::processEvents();
+    QCOMPARE(h.reports.statuses.size(), 2);
+    QCOMPARE(h.reports.times.size(), 2);
+    QVERIFY(!QFileInfo::exists(bad));
+
+    // A later recording works as usual.
+    h.startAvi(after);
+    QVERIFY(h.process(scene(640, 480, 5)));
+    h.stopAvi();
+    QVERIFY(h.process(scene(640, 480, 6)));
+    h.stop();
+    QCOMPARE(h.reports.statuses,
+             (QList<Status>{Status(good, 1), Status(bad, -1), Status(after, 1), Status(after, 0)}));
+    QCOMPARE(probe(good).value("nb_read_frames").toInt(), 2);
+    QCOMPARE(probe(after).value("nb_read_frames").toInt(), 2);
+}
+
+void TestRecording::teardownWhileRecording_data()
+{
+    QTest::addColumn<bool>("stopFirst");
+    QTest::newRow("recording") << false;
+    QTest::newRow("stop just requested") << true;
+}
+
+void TestRecording::teardownWhileRecording()
+{
+    QFETCH(bool, stopFirst);
+    SimCameraEnv sim("pattern", "", "640x480,1280x1024");
+    const QString file = dir.filePath(QString("teardown %1.avi").arg(stopFirst));
+
+    auto *controller = new Controller(0, 5, 640, 480);
+    QVERIFY(controller->captureThread->isCameraOpen());
+    Reports reports(controller->processingThread);
+    controller->captureThread->start(QThread::IdlePriority);
+    controller->processingThread->start(QThread::InheritPriority);
+    QMetaObject::invokeMethod(controller->processingThread, "startAvi", Q_ARG(QString, file));
+    QVERIFY(waitUntil([&] { return reports.times.size() >= 10; }, 60000));
+
+    if (stopFirst)
+        QMetaObject::invokeMethod(controller->processingThread, "stopAvi");
+    tearDown(controller);
+    delete controller;
+    QCoreApplication::processEvents();
+
+    QCOMPARE(reports.statuses.value(0), Status(file, 1));
+    QVERIFY(reports.statuses.size() == 1 || (stopFirst && reports.statuses.value(1) == Status(file, 0)));
+    const QMap<QString, QString> info = probe(file);
+    QCOMPARE(info.value("codec_name"), QString("mpeg4"));
+    QCOMPARE(info.value("width").toInt(), 640);
+    QCOMPARE(info.value("nb_read_frames").toInt(), reports.times.size());
+    QCOMPARE(readBack(file).size(), reports.times.size());
+}
+
+QTEST_GUILESS_MAIN(TestRecording)
+#include "tst_recording.moc"
