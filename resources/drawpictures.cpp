@@ -21,8 +21,8 @@ namespace {
 QString outputRoot;
 int failures = 0;
 
-// Paints one picture of the given size; draw() works in a square design grid of `grid` units
-// that is scaled onto the picture.
+// Paints one picture of the given size; draw() works in a design grid `grid` units wide,
+// scaled evenly onto the picture.
 void picture(const QString &path, int width, int height, qreal grid,
              const std::function<void(QPainter &)> &draw)
 {
@@ -33,7 +33,7 @@ void picture(const QString &path, int width, int height, qreal grid,
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(width / grid, height / grid);
+        p.scale(width / grid, width / grid);
         draw(p);
     }
     const QString file = outputRoot + "/" + path;
@@ -163,7 +163,7 @@ void drawMicroscope(QPainter &p)
 
 void drawSplash(QPainter &p)
 {
-    // 400 x 320 grid, drawn 1:1.
+    // 400 x 320, drawn 1:1.
     QLinearGradient sky(0, 0, 400, 280);
     sky.setColorAt(0, QColor(18, 40, 82));
     sky.setColorAt(1, QColor(20, 110, 140));
