@@ -2,15 +2,669 @@
 
 #include "ui_mainwindow.h"
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent),
-      ui(new Ui_MainWindow)
+#include "capturethread.h"
+#include "controller.h"
+#include "devicelookup.h"
+#include "framelabel.h"
+#include "globelsettings.h"
+#include "maglineedit.h"
+#include "photoview.h"
+#include "processingsettings.h"
+#include "processingthread.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+// File names of photos and recordings: the moment of capture, to the millisecond.
+const char *const kStampPattern = "yyMMddhhmmsszzz";
+
+const char *const kVideoIcon = ":/new/res/32/video-camera.png";
+const char *const kVideoBlinkIcon = ":/new/res/32/video-camera1.png";
+
+// A photo's resolution field carries the capture magnification: the dots per metre are
+// multiplied by it, or halved when none is set (below 1, or not a number).
+void writeMagnification(QImage &image, const QString &magnificationText)
 {
+    const float m = magnificationText.toFloat();
+    auto scaled = [m](int d) {
+        if (m >= 1.0f)
+            return int(double(float(d) * m) + 0.5);
+        return int(double(d) * 0.5 + 0.5);
+    };
+    const int x = scaled(image.dotsPerMeterX());
+    const int y = scaled(image.dotsPerMeterY());
+    image.setDotsPerMeterX(x);
+    image.setDotsPerMeterY(y);
+}
+
+// Width and height from a Resolution entry's text such as "1280*1024" or "3072*2304 (7M)".
+bool parseResolutionText(const QString &text, int *width, int *height)
+{
+    const int star = text.indexOf(QLatin1Char('*'));
+    if (star <= 0)
+        return false;
+    QString rest = text.mid(star + 1);
+    const int blank = rest.indexOf(QLatin1Char(' '));
+    if (blank >= 0)
+        rest.truncate(blank);
+    *width = text.left(star).toInt();
+    *height = rest.toInt();
+    return true;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui_MainWindow)
+{
+    // C2
+    showCrossing = GlobelSettings::instance()->showCrossing;
+    // C3, C4
     ui->setupUi(this);
+    initWindow();
+    // C5
+    ui->PhotolistView->loadList();
+    ui->VideolistView->loadList();
+    // C6
+    connect(ui->actionAbout_us, SIGNAL(triggered()), this, SLOT(about()));
+    connect(ui->menuPreview_Size, SIGNAL(triggered(QAction*)), this, SLOT(doPreviewSize(QAction*)));
+    connect(ui->menuLanguage, SIGNAL(triggered(QAction*)), this, SLOT(doLang(QAction*)));
+    connect(ui->frameLabel, SIGNAL(onMouseDoubleClickE()), this, SLOT(doFrameDbClik()));
+    connect(ui->actionTimer, SIGNAL(triggered()), this, SLOT(doTimer()));
+    connect(ui->actionPhotos_Directory, SIGNAL(triggered()), this, SLOT(doSelPhotoDir()));
+    connect(ui->actionVideos_Directory, SIGNAL(triggered()), this, SLOT(doSelVideoDir()));
+    connect(ui->PhotolistView, SIGNAL(mouseInItem(QString)), this, SLOT(doMouseInItem(QString)));
+    connect(ui->PhotolistView, SIGNAL(mouseOutItem()), this, SLOT(doMouseOutItem()));
+    connect(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)), this, SLOT(SysMagnificationChanged(float)));
+    connect(ui->actionDisplay_crossing, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
+    connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
+    connect(this, SIGNAL(doCapture()), this, SLOT(doCapturePhoto()));
+    connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
+    connect(ui->actionManual, SIGNAL(triggered()), this, SLOT(doManual()));
+    // C7, C8
+    statusLabel = new QLabel;
+    statusLabel->setMinimumSize(statusLabel->sizeHint());
+    statusLabel->setAlignment(Qt::AlignHCenter);
+    statusBar()->addWidget(statusLabel, 0);
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
+    statusBar()->setSizeGripEnabled(false);
+    // C9, C10
+    connect(cameraTimer, SIGNAL(timeout()), this, SLOT(doCameraTimer()));
+    if (!controller)
+        cameraTimer->start(1500);
+    connect(captureTimer, SIGNAL(timeout()), this, SLOT(doCaptureTimer()));
+}
+
+void MainWindow::initWindow()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    // I1, I2
+    setWindowTitle(settings->appTitle());
+    iconTimer = new QTimer(this);
+    inputWidth = 640;
+    inputHeight = 480;
+    captureTimer = new QTimer(this);
+    cameraTimer = new QTimer(this);
+
+    // I3: the notice shown over the live view while no microscope is attached.
+    noDeviceLabel = new QLabel;
+    noDeviceLabel->setAutoFillBackground(true);
+    noDeviceLabel->setStyleSheet(QStringLiteral("border-width:4px"));
+    noDeviceLabel->setAlignment(Qt::AlignCenter);
+    QFont noticeFont = noDeviceLabel->font();
+    noticeFont.setWeight(75);
+    noticeFont.setPointSize(14);
+    noDeviceLabel->setFont(noticeFont);
+    noDeviceLabel->setWordWrap(true);
+    QPalette palette = noDeviceLabel->palette();
+    palette.setBrush(QPalette::All, noDeviceLabel->backgroundRole(), QBrush(Qt::white));
+    palette.setBrush(QPalette::All, noDeviceLabel->foregroundRole(), QBrush(Qt::black));
+    noDeviceLabel->setPalette(palette);
+    noDeviceLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    noDeviceLabel->hide();
+
+    // I4 to I7
+    resolutionGroup = new QActionGroup(this);
+    languageGroup = new QActionGroup(this);
+    dateTimeGroup = new QActionGroup(this);
+    dateTimeGroup->addAction(ui->actionON);
+    dateTimeGroup->addAction(ui->actionOff);
+    ui->mainToolBar->addSeparator();
+    auto *crossingGroup = new QActionGroup(this);
+    crossingGroup->addAction(ui->actionDisplay_crossing);
+    crossingGroup->addAction(ui->actionOff_2);
+    ui->mainToolBar->setIconSize(QSize(32, 32));
+
+    // I8, I9
+    magnificationLabel = new QLabel(tr("Magnification: "));
+    magEdit = new MagLineEdit(this);
+    magnificationLabel->setBuddy(magEdit);
+    connect(magEdit, SIGNAL(focussed(bool)), this, SLOT(doMagnificationClicked(bool)));
+    magEdit->setFixedWidth(88);
+    magEdit->setText(tr("None"));
+    auto *spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    // I10
+    const QString iconPath = settings->icon.isEmpty() ? QStringLiteral("mainicon.png") : settings->icon;
+    QIcon windowIcon(iconPath);
+    if (windowIcon.isNull() || windowIcon.availableSizes().isEmpty())
+        windowIcon = QIcon(QStringLiteral(":/new/res/microscope.png"));
+    setWindowIcon(windowIcon);
+
+    // I11, I12
+    ui->mainToolBar->addWidget(spacer);
+    ui->mainToolBar->addWidget(magnificationLabel);
+    ui->mainToolBar->addWidget(magEdit);
+    ui->actionDisplay_crossing->setChecked(showCrossing);
+    ui->actionOff_2->setChecked(!showCrossing);
+    ui->frameLabel->showCrossing = showCrossing;
+
+    // I13 to I15
+    for (QAction *action : ui->menuPreview_Size->actions()) {
+        action->setCheckable(true);
+        resolutionGroup->addAction(action);
+        action->setVisible(false);
+    }
+    for (QAction *action : ui->menuLanguage->actions())
+        languageGroup->addAction(action);
+    previewLabel = new QLabel;
+    previewLabel->hide();
+    previewLabel->setScaledContents(true);
 }
 
 MainWindow::~MainWindow()
 {
-    // The form's widgets belong to the window; only the form object itself is ours.
+    // D1
+    delete iconTimer;
+    delete cameraTimer;
+    delete noDeviceLabel;
+    // D2
+    disconnectCamera();
+    // D3
+    delete dateTimeGroup;
+    delete resolutionGroup;
+    delete languageGroup;
     delete ui;
+    delete previewLabel;
 }
+
+void MainWindow::disconnectCamera()
+{
+    if (!controller)
+        return;
+    ProcessingThread *processing = controller->processingThread;
+    CaptureThread *capture = controller->captureThread;
+    disconnect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)));
+    disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing, SLOT(updateProcessingFlags(ProcessingFlags)));
+    disconnect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)));
+    if (processing->isRunning())
+        controller->stopProcessingThread();
+    if (capture->isRunning())
+        controller->stopCaptureThread();
+    controller->clearImageBuffer();
+    if (!processing->isRunning() && !capture->isRunning()) {
+        if (capture->isCameraOpen())
+            controller->disconnectCamera();
+        controller->deleteProcessingThread();
+        controller->deleteCaptureThread();
+    }
+    delete controller;
+    controller = nullptr;
+}
+
+void MainWindow::initLanguage(bool loaded, QTranslator *translator)
+{
+    Q_UNUSED(loaded)
+    this->translator = translator;
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    // The layout follows the window by itself; nothing else changes with its size.
+    event->accept();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    GlobelSettings::instance()->saveSettings();
+    if (ui->actionVideo->isChecked())
+        doCaptureVideo(false);
+    event->accept();
+    QApplication::closeAllWindows();
+}
+
+// ---- camera connection ----
+
+void MainWindow::doCameraTimer()
+{
+    if (controller) {
+        cameraTimer->stop();
+        return;
+    }
+    const QSize size = GlobelSettings::instance()->videoSize;
+    connectToCamera(size.width(), size.height());
+}
+
+void MainWindow::connectToCamera(int width, int height)
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+
+    for (QAction *action : ui->menuPreview_Size->actions()) {
+        action->setCheckable(true);
+        action->setVisible(false);
+    }
+
+    int deviceType = 0;
+    if (isDevicePresent(0x0C45, 0x6366)) {
+        deviceType = 1;
+    } else if (isDevicePresent(0x0C45, 0x62C0)) {
+        QList<QPair<int, int>> sizes;
+        const bool listed = listDeviceResolutions(0x0C45, 0x62C0, sizes);
+        deviceType = listed && sizes.contains(qMakePair(1280, 1024)) ? 3 : 2;
+    } else if (isDevicePresent(0x735F, 0x2205)) {
+        deviceType = 4;
+    } else if (isDevicePresent(0x0C45, 0x6368)) {
+        deviceType = 5;
+    } else if (isDevicePresent(0x0603, 0x8612)) {
+        deviceType = 6;
+    }
+
+    const char *deviceName = "None";
+    deviceNumber = findMicroscopeDevice(deviceName);
+    qDebug() << deviceName;
+
+    if (deviceType != settings->lastDeviceType || width < 1280) {
+        width = 1280;
+        height = 1024;
+    }
+
+    QStringList visible;
+    switch (deviceType) {
+    case 1:
+        visible = QStringList{"1280*1024", "1920*1080", "2048*1536", "2320*1744", "2592*1944"};
+        break;
+    case 3:
+        visible = QStringList{"640*480", "1280*720", "1280*1024"};
+        break;
+    case 4:
+    case 6:
+        visible = QStringList{"640*480", "1280*720", "1920*1080"};
+        break;
+    case 5:
+        visible = QStringList{"640*480", "1280*720", "1280*960"};
+        break;
+    default:
+        visible = QStringList{"640*480", "1280*720", "1920*1080"};
+        if (probeResolution(deviceNumber, 1280, 1024))
+            visible << QStringLiteral("1280*1024");
+        break;
+    }
+    for (QAction *action : ui->menuPreview_Size->actions())
+        if (visible.contains(action->text()))
+            action->setVisible(true);
+
+    settings->lastDeviceType = deviceType;
+
+    if (deviceNumber == -1) {
+        // N1 to N12: the notice, centred over the live view as it is now.
+        const int frameWidth = ui->frameLabel->width();
+        const int frameHeight = ui->frameLabel->height();
+        noDeviceLabel->hide();
+        noDeviceLabel->setText(tr("No device detected, please connect your Microscope directly to your PC USB port!"));
+        noDeviceLabel->adjustSize();
+        ui->frameLabel->update();
+        const int noticeWidth = noDeviceLabel->width();
+        const int noticeHeight = noDeviceLabel->height();
+        noDeviceLabel->setParent(ui->frameLabel);
+        QPalette palette = noDeviceLabel->palette();
+        palette.setBrush(QPalette::All, noDeviceLabel->backgroundRole(), QBrush(Qt::white));
+        palette.setBrush(QPalette::All, noDeviceLabel->foregroundRole(), QBrush(Qt::black));
+        noDeviceLabel->setPalette(palette);
+        noDeviceLabel->move((frameWidth - noticeWidth) / 2, (frameHeight - noticeHeight) / 2);
+        noDeviceLabel->show();
+        noDeviceLabel->repaint();
+        ui->menuBar->show();
+        ui->actionPhoto->setEnabled(false);
+        ui->actionVideo->setEnabled(false);
+        ui->actionTimer->setEnabled(false);
+        update();
+        repaint();
+        return;
+    }
+
+    // P1 to P4
+    noDeviceLabel->setParent(nullptr);
+    noDeviceLabel->hide();
+    statusLabel->setText(QString());
+    ui->menuBar->setVisible(true);
+    ui->menuBar->setEnabled(true);
+    ui->actionPhoto->setVisible(true);
+    ui->actionVideo->setVisible(true);
+    ui->actionTimer->setVisible(true);
+    ui->actionPhoto->setEnabled(true);
+    ui->actionVideo->setEnabled(true);
+    ui->actionTimer->setEnabled(true);
+
+    // P5, P6
+    imageBufferSize = 5;
+    controller = new Controller(deviceNumber, imageBufferSize, width, height);
+    if (!controller->captureThread->isCameraOpen())
+        return;
+
+    // P7
+    ProcessingThread *processing = controller->processingThread;
+    connect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)), Qt::QueuedConnection);
+    connect(processing, SIGNAL(captureStatus(QString,int)), this, SLOT(VideoCaptureStatus(QString,int)), Qt::QueuedConnection);
+    connect(this, SIGNAL(startCapture(QString)), processing, SLOT(startAvi(QString)), Qt::QueuedConnection);
+    connect(this, SIGNAL(stopCapture()), processing, SLOT(stopAvi()), Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    connect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing, SLOT(updateProcessingFlags(ProcessingFlags)), Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
+    qRegisterMetaType<TaskData>("TaskData");
+    connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)), Qt::QueuedConnection);
+
+    const bool wasChecked = ui->actionON->isChecked();
+    ui->actionON->setChecked(settings->showDateTime);
+    // The menu may already show the stored switch (changed while no microscope was there):
+    // then the toggle above sent nothing, so send the switch now.
+    if (wasChecked == settings->showDateTime && settings->showDateTime)
+        doShowDateTime(true);
+
+    inputWidth = controller->frameWidth();
+    inputHeight = controller->frameHeight();
+    videoSizeChanged(inputWidth, inputHeight);
+    settings->videoSize = QSize(inputWidth, inputHeight);
+
+    controller->captureThread->start(QThread::IdlePriority);
+    processing->start(QThread::InheritPriority);
+}
+
+// ---- live view and display options ----
+
+void MainWindow::updateFrame(QImage frame)
+{
+    if (frame.isNull())
+        return;
+    ui->frameLabel->setPixmap(QPixmap::fromImage(frame));
+    const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);
+    videoSizeChanged(shown.width(), shown.height());
+}
+
+void MainWindow::videoSizeChanged(int width, int height)
+{
+    const QString text = QString::number(width) + QLatin1Char('*') + QString::number(height);
+    for (QAction *action : ui->menuPreview_Size->actions())
+        if (action->text().contains(text))
+            action->setChecked(true);
+    if (!mouseInItem)
+        statusLabel->setText(text);
+}
+
+void MainWindow::doPreviewSize(QAction *action)
+{
+    if (!controller)
+        return;
+    int width = 0, height = 0;
+    if (!parseResolutionText(action->text(), &width, &height))
+        return;
+    controller->captureThread->changeResolution(width, height);
+    inputWidth = controller->frameWidth();
+    inputHeight = controller->frameHeight();
+    videoSizeChanged(inputWidth, inputHeight);
+    GlobelSettings::instance()->videoSize = QSize(inputWidth, inputHeight);
+}
+
+void MainWindow::doShowDateTime(bool on)
+{
+    GlobelSettings::instance()->showDateTime = on;
+    processingFlags.dateTimeOn = on;
+    emit newProcessingFlags(processingFlags);
+}
+
+void MainWindow::ShowCrossing()
+{
+    const bool on = ui->actionDisplay_crossing->isChecked();
+    showCrossing = on;
+    GlobelSettings::instance()->showCrossing = on;
+    ui->frameLabel->showCrossing = on;
+}
+
+void MainWindow::doFullScreen(bool on)
+{
+    if (on) {
+        ui->frameLabel->enterFullScreen();
+        return;
+    }
+    ui->frameLabel->setText(QString());
+    ui->frameLabel->leaveFullScreen();
+    update();
+    repaint();
+}
+
+void MainWindow::doEscapeEvent()
+{
+    if (ui->frameLabel->isFullScreen())
+        ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doFrameDbClik()
+{
+    ui->actionFullscreen_mode->toggle();
+}
+
+// ---- photos ----
+
+void MainWindow::doCapturePhoto()
+{
+    const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);
+    if (shown.isNull())
+        return;
+    QString path = GlobelSettings::instance()->photoDir + QLatin1Char('/');
+    const bool folderMade = QDir().mkpath(path);
+    path += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern)) + QStringLiteral(".jpg");
+    qDebug().noquote() << path;
+    QImage image = shown.toImage();
+    writeMagnification(image, magEdit->text());
+    if (!folderMade || !image.save(path, nullptr, 95)) {
+        // Nothing is listed for a photo that is not on disk.
+        qDebug().noquote() << "ERROR: Could not save photo" << path;
+        QMessageBox::warning(this, tr("Photo"), tr("The photo could not be saved:\n%1").arg(path));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->PhotolistView->addMediaFile(path);
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::doCaptureTimer()
+{
+    captureTimer->stop();
+    const QString path = GlobelSettings::instance()->photoDir + QLatin1Char('/')
+        + QDateTime::currentDateTime().toString(QLatin1String(kStampPattern)) + QStringLiteral(".bmp");
+    if (controller && controller->captureThread->isCameraOpen()) {
+        cv::Mat frame;
+        controller->captureThread->capture->read(frame);
+        if (!frame.empty())
+            cv::imwrite(QFile::encodeName(path).toStdString(), frame);
+    }
+    ImportSnapBmp(path);
+    if (controller)
+        controller->captureThread->changeResolution(inputWidth, inputHeight);
+}
+
+void MainWindow::ImportSnapBmp(QString filename)
+{
+    const QString folder = GlobelSettings::instance()->photoDir + QLatin1Char('/');
+    QDir().mkpath(folder);
+    const QString name = QFileInfo(filename).fileName();
+    const QString target = folder + name.left(name.size() - 3) + QStringLiteral("jpg");
+    QImage image(filename);
+    if (processingFlags.dateTimeOn) {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::red));
+        painter.setBrush(QBrush(Qt::red, Qt::SolidPattern));
+        painter.setFont(QFont(QStringLiteral("Times"), 20, 75, false));
+        painter.drawText(QPoint(0, 40), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    }
+    image.save(target);
+    writeMagnification(image, magEdit->text());
+    image.save(target, nullptr, 98);
+    QFile::remove(filename);
+    ui->PhotolistView->addMediaFile(target);
+}
+
+void MainWindow::doImport()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Image Files"), QString(),
+                                                            tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
+    if (files.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString folder = GlobelSettings::instance()->photoDir + QLatin1Char('/');
+    for (const QString &file : files) {
+        const QString target = folder + QFileInfo(file).fileName();
+        QFile::copy(file, target);
+        if (QFile::exists(target))
+            ui->PhotolistView->addMediaFile(target);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- recordings ----
+
+void MainWindow::doCaptureVideo(bool on)
+{
+    const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);
+    if (shown.isNull())
+        return;
+    if (on) {
+        QString base = GlobelSettings::instance()->videoDir + QLatin1Char('/');
+        QDir().mkpath(base);
+        base += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern));
+        shown.save(base + QStringLiteral(".jpg"));
+        emit startCapture(base + videoFileSuffix);
+        return;
+    }
+    if (iconTimer->isActive())
+        emit stopCapture();
+}
+
+void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
+{
+    if (Status < 0) {
+        // The recording could not be opened: nothing runs and there is nothing to list.
+        disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
+        iconTimer->stop();
+        ui->actionVideo->setIcon(QIcon(QLatin1String(kVideoIcon)));
+        ui->actionVideo->setChecked(false);
+        QMessageBox::warning(this, tr("Video"), tr("The video could not be recorded:\n%1").arg(aviFilename));
+        return;
+    }
+    if (Status != 0) {
+        iconTimer->start(500);
+        connect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
+        return;
+    }
+    disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
+    iconTimer->stop();
+    ui->actionVideo->setIcon(QIcon(QLatin1String(kVideoIcon)));
+    if (!aviFilename.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ui->VideolistView->addMediaFile(aviFilename);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::doIconTimer()
+{
+    static bool blinkPhase = false;
+    ui->actionVideo->setIcon(QIcon(QLatin1String(blinkPhase ? kVideoIcon : kVideoBlinkIcon)));
+    blinkPhase = !blinkPhase;
+}
+
+void MainWindow::doTimer()
+{
+    // The timed-capture dialog is not built yet.
+}
+
+// ---- magnification field ----
+
+void MainWindow::SysMagnificationChanged(float)
+{
+    const float stored = GlobelSettings::instance()->systemMagnification;
+    if (stored < 1.0f)
+        magEdit->setText(QCoreApplication::translate("GlobelSettings", "None"));
+    else
+        magEdit->setText(QString::number(double(stored), 'f', 3));
+}
+
+void MainWindow::doChangeSysMagnification(QString text)
+{
+    const QString current = magEdit->text();
+    if (current.isEmpty() || current == tr("None"))
+        return;
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    if (ok && value >= 1.0f) {
+        GlobelSettings *settings = GlobelSettings::instance();
+        settings->systemMagnification = value;
+        emit settings->MagnificationChanged(value);
+        return;
+    }
+    magEdit->setText(tr("None"));
+}
+
+void MainWindow::doMagnificationClicked(bool hasFocus)
+{
+    if (!hasFocus) {
+        doChangeSysMagnification(magEdit->text());
+        return;
+    }
+    if (magEdit->text() != tr("None"))
+        return;
+    QMessageBox::information(parentWidget(), tr("Magnification"),
+                             tr("To do measurement, please execute\ncalibration firstly, or confirm\n"
+                                "that the current display magnification is suitable\nfor pictures to be taken!"));
+    const float stored = GlobelSettings::instance()->systemMagnification;
+    if (stored < 1.0f) {
+        QMessageBox::information(parentWidget(), tr("Magnification"),
+                                 tr("No history magnification detected,\nplease execute calibration firstly!"));
+        magEdit->setText(QString());
+        return;
+    }
+    magEdit->setText(QString::number(double(stored), 'f', 3));
+}
+
+// ---- commands that come with their own dialogs and menus ----
+
+void MainWindow::about() {}
+void MainWindow::doLang(QAction *) {}
+void MainWindow::doSelVideoDir() {}
+void MainWindow::doSelPhotoDir() {}
+void MainWindow::doMouseInItem(QString) {}
+void MainWindow::doMouseOutItem() {}
+void MainWindow::doManual() {}

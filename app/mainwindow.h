@@ -1,11 +1,26 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include <QMainWindow>
+#include "processingflags.h"
+#include "taskdata.h"
 
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+class Controller;
+class MagLineEdit;
+class QAction;
+class QActionGroup;
+class QCloseEvent;
+class QLabel;
+class QResizeEvent;
+class QTimer;
+class QTranslator;
 class Ui_MainWindow;
 
-// The application's main window.
+// The application's main window: the live view, the capture commands, the galleries and the
+// camera connection.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -14,8 +29,76 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    void initLanguage(bool loaded, QTranslator *translator);
+
+signals:
+    void newProcessingFlags(ProcessingFlags p_flags);
+    void newTaskData(TaskData taskData);
+    void doCapture();
+    void onSnapShotButton(QString filename);
+    void startCapture(QString filename);
+    void stopCapture();
+
+private slots:
+    void doTimer();
+    void updateFrame(QImage frame);
+    void about();
+    void doCapturePhoto();
+    void doCaptureVideo(bool on);
+    void doShowDateTime(bool on);
+    void doFullScreen(bool on);
+    void doEscapeEvent();
+    void doPreviewSize(QAction *action);
+    void doLang(QAction *action);
+    void videoSizeChanged(int width, int height);
+    void VideoCaptureStatus(QString aviFilename, int Status);
+    void doFrameDbClik();
+    void doIconTimer();
+    void doCameraTimer();
+    void doSelVideoDir();
+    void doSelPhotoDir();
+    void doMouseInItem(QString path);
+    void doMouseOutItem();
+    void SysMagnificationChanged(float);
+    void doChangeSysMagnification(QString text);
+    void doMagnificationClicked(bool hasFocus);
+    void ShowCrossing();
+    void doManual();
+    void doImport();
+    void ImportSnapBmp(QString filename);
+    void doCaptureTimer();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void initWindow();
+    void connectToCamera(int width, int height);
+    void disconnectCamera();
+    bool saveWithMagnification(QImage &image, const QString &path, int quality);
+
     Ui_MainWindow *ui;
+    QLabel *statusLabel = nullptr;
+    QTimer *iconTimer = nullptr;
+    QTimer *cameraTimer = nullptr;
+    QTimer *captureTimer = nullptr;
+    QLabel *noDeviceLabel = nullptr;
+    QLabel *magnificationLabel = nullptr;
+    QLabel *previewLabel = nullptr;
+    Controller *controller = nullptr;
+    int deviceNumber = -1;
+    int imageBufferSize = 0;
+    QActionGroup *resolutionGroup = nullptr;
+    QActionGroup *languageGroup = nullptr;
+    QActionGroup *dateTimeGroup = nullptr;
+    ProcessingFlags processingFlags;
+    bool showCrossing = false;
+    bool mouseInItem = false;
+    MagLineEdit *magEdit = nullptr;
+    int inputWidth = 0;
+    int inputHeight = 0;
+    QTranslator *translator = nullptr;
 };
 
 #endif // MAINWINDOW_H
