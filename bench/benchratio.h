@@ -26,11 +26,7 @@ public:
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
                 continue;
-            std::string name = run.benchmark_name();
-            const auto cut = name.find("_median");
-            if (cut != std::string::npos)
-                name.erase(cut);
-            times[name] = run.GetAdjustedRealTime();
+            times[caseName(run.benchmark_name())] = run.GetAdjustedRealTime();
         }
     }
 
@@ -51,6 +47,27 @@ public:
     }
 
 private:
+    // "BM_X/1280/1024/iterations:5/manual_time_median" -> "BM_X/1280/1024"
+    static std::string caseName(const std::string &full)
+    {
+        std::string out;
+        size_t start = 0;
+        while (start <= full.size()) {
+            size_t end = full.find('/', start);
+            if (end == std::string::npos)
+                end = full.size();
+            std::string part = full.substr(start, end - start);
+            const auto aggregate = part.find("_median");
+            if (aggregate != std::string::npos)
+                part.erase(aggregate);
+            const bool option = part.find(':') != std::string::npos || part == "manual_time" || part == "real_time";
+            if (!option && !part.empty())
+                out += (out.empty() ? "" : "/") + part;
+            start = end + 1;
+        }
+        return out;
+    }
+
     std::vector<std::pair<std::string, std::string>> pairs;
     std::map<std::string, double> times;
 };
