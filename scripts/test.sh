@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.  Then runs the pipeline's tests again
-# in an AddressSanitizer build and a ThreadSanitizer build (skip those with VISTREL_QUICK=1).
+# in an AddressSanitizer build and a ThreadSanitizer build, after a one-minute soak of the main
+# window (skip soak and sanitizers with VISTREL_QUICK=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -10,6 +11,8 @@ BUILD_DIR=build bash scripts/build.sh
 (cd build && ctest --output-on-failure -j"$jobs")
 
 if [ "${VISTREL_QUICK:-0}" != 1 ]; then
+  echo "== one-minute soak of the main window"
+  VISTREL_SOAK_NO_BUILD=1 bash scripts/soak.sh 60
   echo "== capture tests with AddressSanitizer"
   BUILD_DIR=build-asan bash scripts/build.sh -DVISTREL_ASAN=ON -DVISTREL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -L capture -j"$jobs")
