@@ -1,0 +1,139 @@
+#ifndef TST_CAPTUREWINDOW_H
+#define TST_CAPTUREWINDOW_H
+
+// What the photo, magnification and recording tests share: the real main window with a way to
+// reach its commands, galleries and timers, a watch on the message boxes it opens, and ffprobe.
+
+#include "framelabel.h"
+#include "maglineedit.h"
+#include "mainwindow.h"
+#include "photoview.h"
+#include "testutil.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <QMap>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+struct CaptureWindow
+{
+    std::unique_ptr<MainWindow> w;
+
+    CaptureWindow()
+        : w(std::make_unique<MainWindow>())
+    {
+        w->show();
+    }
+
+    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
+    FrameLabel *frameLabel() const { return w->findChild<FrameLabel *>(QStringLiteral("frameLabel")); }
+    MagLineEdit *magEdit() const { return w->findChild<MagLineEdit *>(); }
+    PhotoView *photoGallery() const { return w->findChild<PhotoView *>(QStringLiteral("PhotolistView")); }
+    PhotoView *videoGallery() const { return w->findChild<PhotoView *>(QStringLiteral("VideolistView")); }
+
+    bool hasFrame() const { return !frameLabel()->pixmap(Qt::ReturnByValue).isNull(); }
+    bool waitForFrame(int ms = 10000) const
+    {
+        return waitUntil([this] { return hasFrame(); }, ms);
+    }
+
+    // The gallery's model (PhotoView's own member of that name hides the view's accessor).
+    static QAbstractItemModel *entries(PhotoView *gallery)
+    {
+        return static_cast<QAbstractItemView *>(gallery)->model();
+    }
+    static int rows(PhotoView *gallery) { return entries(gallery)->rowCount(); }
+    // The tool tips of a gallery's entries: their full paths.
+    static QStringList paths(PhotoView *gallery)
+    {
+        QStringList out;
+        QAbstractItemModel *model = entries(gallery);
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->index(row, 0).data(Qt::ToolTipRole).toString();
+        return out;
+    }
+
+    // The blink timer is the window's only 500 ms timer, and it runs only while a recording runs.
+    bool blinkRunning() const
+    {
+        for (QTimer *timer : w->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+            if (timer->isActive() && timer->interval() == 500)
+                return true;
+        return false;
+    }
+
+    void capturePhoto() const { QMetaObject::invokeMethod(w.get(), "doCapturePhoto"); }
+};
+
+inline QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Whether the action shows the compiled-in picture.
+inline bool showsPicture(QAction *action, const char *resource)
+{
+    return iconImage(action->icon()) == iconImage(QIcon(QLatin1String(resource)));
+}
+
+const char *const kVideoIcon = ":/new/res/32/video-camera.png";
+const char *const kVideoBlinkIcon = ":/new/res/32/video-camera1.png";
+
+// Records every message box as it is shown (ModalCloser then closes it).
+class BoxWatcher : public QObject
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        bool topLevel;
+    };
+
+    BoxWatcher() { qApp->installEventFilter(this); }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
+
+    QList<Box> boxes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                boxes.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget() == nullptr});
+        return false;
+    }
+};
+
+// The first video stream as ffprobe reads it: codec_name, width, height, nb_frames (from the
+// container) and nb_read_frames (decoded); empty when ffprobe cannot read the file.
+inline QMap<QString, QString> probeVideo(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                 "stream=codec_name,width,height,nb_frames,nb_read_frames", "-of", "default=noprint_wrappers=1",
+                 path});
+    QMap<QString, QString> out;
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return out;
+    for (const QString &line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            out.insert(line.left(eq), line.mid(eq + 1).trimmed());
+    }
+    return out;
+}
+
+#endif // TST_CAPTUREWINDOW_H

@@ -1,0 +1,257 @@
+// The photo command with the real pipeline and the simulated microscope: what is saved, where,
+// under which name, with which resolution field, and what happens when it cannot be saved.
+#include "globelsettings.h"
+#include "logcapture.h"
+#include "simcamera.h"
+#include "startup.h"
+#include "tst_capturewindow.h"
+#include "videodevicelist.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QRegularExpression kPhotoName(QStringLiteral("^\\d{15}\\.jpg$"));
+
+// JPEG keeps whole dots per inch: what a dots-per-metre value reads back as.
+QSize afterJpeg(int dotsPerMeterX, int dotsPerMeterY)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.setDotsPerMeterX(dotsPerMeterX);
+    image.setDotsPerMeterY(dotsPerMeterY);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    image.save(&buffer, "JPEG", 95);
+    const QImage back = QImage::fromData(buffer.data(), "JPEG");
+    return QSize(back.dotsPerMeterX(), back.dotsPerMeterY());
+}
+
+// Strongly red pixels in the top-left corner, where the date-and-time stamp goes.
+int redPixelsTopLeft(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < 24 && y < image.height(); ++y)
+        for (int x = 0; x < 160 && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                ++count;
+        }
+    return count;
+}
+
+QStringList photosIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files);
+}
+
+} // namespace
+
+class TestPhotoCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void photoOfTheShownFrame();
+    void magnificationInResolution_data();
+    void magnificationInResolution();
+    void saveFailure();
+
+private:
+    CaptureWindow *liveWindow();
+
+    QTemporaryDir sysfs;
+    QTemporaryDir media;
+    QString videoFile;
+    std::unique_ptr<QTemporaryDir> folders;
+    std::unique_ptr<SimCameraEnv> sim;
+    std::unique_ptr<CaptureWindow> live;
+};
+
+void TestPhotoCapture::initTestCase()
+{
+    initResources();
+    // No real camera of this machine takes part.
+    VideoDeviceList::setSysfsRoot(sysfs.path());
+    // A plain picture, so that the stamp is the only red in it.
+    videoFile = writeTestVideo(media.filePath(QStringLiteral("plain.avi")), 640, 480, 30);
+    QVERIFY(!videoFile.isEmpty());
+    sim = std::make_unique<SimCameraEnv>(videoFile.toLocal8Bit(), "VID_735F&PID_2205", "640x480");
+}
+
+void TestPhotoCapture::init()
+{
+    folders = std::make_unique<QTemporaryDir>();
+    GlobelSettings *s = GlobelSettings::instance();
+    s->photoDir = folders->filePath(QStringLiteral("photos"));
+    s->videoDir = folders->filePath(QStringLiteral("videos"));
+    s->systemMagnification = 0.0f;
+    s->showDateTime = false;
+    s->lastDeviceType = 0;
+}
+
+void TestPhotoCapture::cleanupTestCase()
+{
+    live.reset();
+}
+
+// One window with live frames, shared by the tests that need nothing but a frame.
+CaptureWindow *TestPhotoCapture::liveWindow()
+{
+    if (!live) {
+        live = std::make_unique<CaptureWindow>();
+        if (!live->waitForFrame())
+            live.reset();
+    }
+    return live.get();
+}
+
+void TestPhotoCapture::photoOfTheShownFrame()
+{
+    const QString photoDir = folders->filePath(QStringLiteral("a/b/photos"));
+    GlobelSettings::instance()->photoDir = photoDir;
+    CaptureWindow win;
+
+    // Before the first frame: no folder, no file, no entry.
+    win.capturePhoto();
+    QVERIFY(!win.hasFrame());
+    QVERIFY(!QFileInfo::exists(folders->filePath(QStringLiteral("a"))));
+    QCOMPARE(CaptureWindow::rows(win.photoGallery()), 0);
+
+    QVERIFY(win.waitForFrame());
+    LogCapture log;
+    const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+    win.capturePhoto();
+    const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+
+    // The missing folder and its parents were made; the name is the moment of capture.
+    const QStringList files = photosIn(photoDir);
+    QCOMPARE(files.size(), 1);
+    const QString name = files.first();
+    QVERIFY2(kPhotoName.match(name).hasMatch(), qPrintable(name));
+    QVERIFY(name.left(15) >= before && name.left(15) <= after);
+    const QString path = photoDir + QLatin1Char('/') + name;
+    QVERIFY(log.contains(path));
+    QCOMPARE(CaptureWindow::paths(win.photoGallery()), QStringList{path});
+
+    const QImage photo(path, "JPEG");
+    QCOMPARE(photo.size(), QSize(640, 480));
+    QCOMPARE(redPixelsTopLeft(photo), 0);
+
+    // With the stamp on, the photo carries it.
+    win.action("actionON")->trigger();
+    QVERIFY(waitUntil([&] { return redPixelsTopLeft(win.frameLabel()->pixmap(Qt::ReturnByValue).toImage()) > 30; }));
+    QTest::qWait(2); // a name of its own
+    win.capturePhoto();
+    const QStringList paths = CaptureWindow::paths(win.photoGallery());
+    QCOMPARE(paths.size(), 2);
+    QVERIFY(paths.last() != path);
+    const QImage stamped(paths.last(), "JPEG");
+    QCOMPARE(stamped.size(), QSize(640, 480));
+    QVERIFY(redPixelsTopLeft(stamped) > 30);
+}
+
+void TestPhotoCapture::magnificationInResolution_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed"); // typed into the field and not committed
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("None") << "None" << false << 0.5;
+    QTest::newRow("empty") << "" << false << 0.5;
+    QTest::newRow("abc") << "abc" << true << 0.5;
+    QTest::newRow("0.5 not committed") << "0.5" << true << 0.5;
+    QTest::newRow("1.000") << "1.000" << false << 1.0;
+    QTest::newRow("2.500") << "2.500" << false << 2.5;
+}
+
+void TestPhotoCapture::magnificationInResolution()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    QFETCH(double, factor);
+
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    GlobelSettings::instance()->systemMagnification = 3.0f;
+    MagLineEdit *field = win->magEdit();
+    if (typed) {
+        field->clear();
+        QTest::keyClicks(field, text);
+    } else {
+        field->setText(text);
+    }
+    QCOMPARE(field->text(), text);
+
+    const QImage shown = win->frameLabel()->pixmap(Qt::ReturnByValue).toImage();
+    const int dx = shown.dotsPerMeterX();
+    const int dy = shown.dotsPerMeterY();
+    QVERIFY(dx > 0 && dy > 0);
+
+    QTest::qWait(2);
+    win->capturePhoto();
+    const QStringList files = photosIn(GlobelSettings::instance()->photoDir);
+    QCOMPARE(files.size(), 1);
+    const QImage photo(GlobelSettings::instance()->photoDir + QLatin1Char('/') + files.first(), "JPEG");
+    QVERIFY(!photo.isNull());
+    const QSize expected = afterJpeg(int(dx * factor + 0.5), int(dy * factor + 0.5));
+    QCOMPARE(photo.dotsPerMeterX(), expected.width());
+    QCOMPARE(photo.dotsPerMeterY(), expected.height());
+    // The rule, not the round trip alone, decides: the shown frame's own value is not kept.
+    if (factor != 1.0)
+        QVERIFY(photo.dotsPerMeterX() != afterJpeg(dx, dy).width());
+
+    // Taking a photo commits nothing.
+    QCOMPARE(field->text(), text);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 3.0f);
+}
+
+void TestPhotoCapture::saveFailure()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    // A plain file where a parent folder should be: the folder cannot be made.
+    const QString blocker = folders->filePath(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a folder");
+    }
+    GlobelSettings::instance()->photoDir = blocker + QStringLiteral("/photos");
+    const int listed = CaptureWindow::rows(win->photoGallery());
+
+    LogCapture log;
+    BoxWatcher watcher;
+    ModalCloser closer;
+    win->capturePhoto();
+    QCOMPARE(closer.closed(), 1);
+
+    const QString prefix = QStringLiteral("ERROR: Could not save photo ");
+    QString path;
+    for (const QString &line : log.messages())
+        if (line.startsWith(prefix))
+            path = line.mid(prefix.size());
+    QVERIFY2(!path.isEmpty(), qPrintable(log.messages().join(" | ")));
+    QCOMPARE(QFileInfo(path).path(), blocker + QStringLiteral("/photos"));
+    QVERIFY(kPhotoName.match(QFileInfo(path).fileName()).hasMatch());
+
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.first().title, QStringLiteral("Photo"));
+    QCOMPARE(watcher.boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(closer.texts(), QStringList{QStringLiteral("The photo could not be saved:\n") + path});
+    QCOMPARE(CaptureWindow::rows(win->photoGallery()), listed);
+    QVERIFY(QFileInfo(blocker).isFile());
+}
+
+QTEST_MAIN(TestPhotoCapture)
+#include "tst_photocapture.moc"

@@ -1,0 +1,260 @@
+// The Video command with the real pipeline and the simulated microscope: the picture and the
+// video it writes, the blinking icon, the video gallery, and recordings that cannot be made.
+#include "globelsettings.h"
+#include "simcamera.h"
+#include "startup.h"
+#include "tst_capturewindow.h"
+#include "videodevicelist.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Counts the queued calls the window receives while its blink timer runs: during a recording
+// those are the frames (and the end report).
+class FrameCounter : public QObject
+{
+public:
+    explicit FrameCounter(CaptureWindow &win)
+        : win(win)
+    {
+        win.w->installEventFilter(this);
+    }
+
+    int duringRecording = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && win.blinkRunning())
+            ++duringRecording;
+        return false;
+    }
+
+private:
+    CaptureWindow &win;
+};
+
+} // namespace
+
+class TestRecordingCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void recordStartToEnd();
+    void nothingToStartOrStop();
+    void closingDuringRecordingFinishesFile();
+    void fileThatCannotBeOpened();
+    void endReportWithoutFile();
+
+private:
+    QTemporaryDir sysfs;
+    std::unique_ptr<QTemporaryDir> folders;
+};
+
+void TestRecordingCommands::initTestCase()
+{
+    initResources();
+    QVERIFY(!QIcon(QLatin1String(kVideoBlinkIcon)).isNull());
+    QVERIFY(iconImage(QIcon(QLatin1String(kVideoIcon))) != iconImage(QIcon(QLatin1String(kVideoBlinkIcon))));
+    VideoDeviceList::setSysfsRoot(sysfs.path());
+}
+
+void TestRecordingCommands::init()
+{
+    folders = std::make_unique<QTemporaryDir>();
+    GlobelSettings *s = GlobelSettings::instance();
+    s->photoDir = folders->filePath(QStringLiteral("photos"));
+    s->videoDir = folders->filePath(QStringLiteral("videos"));
+    s->showDateTime = false;
+    s->lastDeviceType = 0;
+}
+
+void TestRecordingCommands::recordStartToEnd()
+{
+    SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
+    const QString videoDir = folders->filePath(QStringLiteral("v/w/videos"));
+    GlobelSettings::instance()->videoDir = videoDir;
+    CaptureWindow win;
+    QAction *video = win.action("actionVideo");
+    QVERIFY(win.waitForFrame());
+    QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
+    QSignalSpy stops(win.w.get(), SIGNAL(stopCapture()));
+    FrameCounter frames(win);
+
+    const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+    video->trigger();
+    QVERIFY(video->isChecked());
+
+    // The picture of the shown frame is there at once, beside the video to be.
+    QCOMPARE(starts.count(), 1);
+    const QString avi = starts.first().first().toString();
+    const QFileInfo aviInfo(avi);
+    QCOMPARE(aviInfo.path(), videoDir);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{15}\\.avi$")).match(aviInfo.fileName()).hasMatch(), qPrintable(avi));
+    QVERIFY(aviInfo.completeBaseName() >= before);
+    const QString picture = videoDir + QLatin1Char('/') + aviInfo.completeBaseName() + QStringLiteral(".jpg");
+    QCOMPARE(QImage(picture, "JPEG").size(), QSize(640, 480));
+
+    // Once the start report is in, the icon alternates between the two pictures.
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
+    QVERIFY(showsPicture(video, kVideoIcon));
+    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoBlinkIcon); }, 3000));
+    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoIcon); }, 3000));
+    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoBlinkIcon); }, 3000));
+    QCOMPARE(stops.count(), 0);
+
+    video->trigger();
+    QVERIFY(!video->isChecked());
+    QCOMPARE(stops.count(), 1);
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win.videoGallery()) == 1; }));
+    QCOMPARE(CaptureWindow::paths(win.videoGallery()), QStringList{avi});
+    QVERIFY(!win.blinkRunning());
+    QVERIFY(showsPicture(video, kVideoIcon));
+    QCOMPARE(CaptureWindow::rows(win.photoGallery()), 0);
+    QCOMPARE(starts.count(), 1);
+
+    // The video holds the frames that were shown while it recorded.
+    const QMap<QString, QString> probe = probeVideo(avi);
+    QCOMPARE(probe.value("codec_name"), QStringLiteral("mpeg4"));
+    QCOMPARE(probe.value("width"), QStringLiteral("640"));
+    QCOMPARE(probe.value("height"), QStringLiteral("480"));
+    const int decoded = probe.value("nb_read_frames").toInt();
+    QCOMPARE(probe.value("nb_frames").toInt(), decoded);
+    QVERIFY2(decoded > 0 && qAbs(decoded - frames.duringRecording) <= 2,
+             qPrintable(QString("decoded %1, shown %2").arg(decoded).arg(frames.duringRecording)));
+
+    // The icon stays normal once the recording has ended.
+    QTest::qWait(700);
+    QVERIFY(showsPicture(video, kVideoIcon));
+}
+
+void TestRecordingCommands::nothingToStartOrStop()
+{
+    SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
+    CaptureWindow win;
+    QAction *video = win.action("actionVideo");
+    QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
+    QSignalSpy stops(win.w.get(), SIGNAL(stopCapture()));
+
+    // Before the first frame: no picture, no folder, no request; the action stays checked.
+    QVERIFY(!win.hasFrame());
+    video->trigger();
+    QVERIFY(video->isChecked());
+    video->trigger();
+    QVERIFY(!video->isChecked());
+    QCOMPARE(starts.count(), 0);
+    QCOMPARE(stops.count(), 0);
+    QVERIFY(!QFileInfo::exists(GlobelSettings::instance()->videoDir));
+
+    // With frames but no recording running, a stop is not sent.
+    QVERIFY(win.waitForFrame());
+    QMetaObject::invokeMethod(win.w.get(), "doCaptureVideo", Q_ARG(bool, false));
+    QCOMPARE(stops.count(), 0);
+
+    // Nor after a recording has ended.
+    video->trigger();
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
+    video->trigger();
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win.videoGallery()) == 1; }));
+    QCOMPARE(stops.count(), 1);
+    QMetaObject::invokeMethod(win.w.get(), "doCaptureVideo", Q_ARG(bool, false));
+    QCOMPARE(stops.count(), 1);
+    QCOMPARE(starts.count(), 1);
+}
+
+void TestRecordingCommands::closingDuringRecordingFinishesFile()
+{
+    SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
+    auto win = std::make_unique<CaptureWindow>();
+    QVERIFY(win->waitForFrame());
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    win->action("actionVideo")->trigger();
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }));
+    QTest::qWait(400);
+    const QString avi = starts.first().first().toString();
+
+    // As at the end of the program: close, then destroy without running the event loop.
+    win->w->close();
+    win.reset();
+
+    const QMap<QString, QString> probe = probeVideo(avi);
+    QCOMPARE(probe.value("codec_name"), QStringLiteral("mpeg4"));
+    const int decoded = probe.value("nb_read_frames").toInt();
+    QVERIFY(decoded > 0);
+    QCOMPARE(probe.value("nb_frames").toInt(), decoded);
+}
+
+void TestRecordingCommands::fileThatCannotBeOpened()
+{
+    SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
+    const QString blocker = folders->filePath(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a folder");
+    }
+    GlobelSettings::instance()->videoDir = blocker + QStringLiteral("/videos");
+    CaptureWindow win;
+    QAction *video = win.action("actionVideo");
+    QVERIFY(win.waitForFrame());
+    QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
+    QSignalSpy stops(win.w.get(), SIGNAL(stopCapture()));
+    BoxWatcher watcher;
+    ModalCloser closer;
+
+    video->trigger();
+    QCOMPARE(starts.count(), 1);
+    const QString avi = starts.first().first().toString();
+    QVERIFY(waitUntil([&] { return closer.closed() == 1; }));
+
+    QCOMPARE(closer.texts(), QStringList{QStringLiteral("The video could not be recorded:\n") + avi});
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.first().title, QStringLiteral("Video"));
+    QCOMPARE(watcher.boxes.first().icon, QMessageBox::Warning);
+    QVERIFY(!video->isChecked());
+    QVERIFY(!win.blinkRunning());
+    QVERIFY(showsPicture(video, kVideoIcon));
+    QCOMPARE(stops.count(), 0);
+    QTest::qWait(300);
+    QCOMPARE(CaptureWindow::rows(win.videoGallery()), 0);
+    QVERIFY(QFileInfo(blocker).isFile());
+
+    // The next recording, into a folder that can be made, runs as usual.
+    GlobelSettings::instance()->videoDir = folders->filePath(QStringLiteral("videos"));
+    video->trigger();
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
+    video->trigger();
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win.videoGallery()) == 1; }));
+    QCOMPARE(closer.closed(), 1);
+}
+
+void TestRecordingCommands::endReportWithoutFile()
+{
+    SimCameraEnv::disable();
+    CaptureWindow win;
+    QAction *video = win.action("actionVideo");
+    QMetaObject::invokeMethod(win.w.get(), "VideoCaptureStatus", Q_ARG(QString, QStringLiteral("x.avi")), Q_ARG(int, 1));
+    QVERIFY(win.blinkRunning());
+    // Whichever picture the blink starts from, it changes.
+    const QImage first = iconImage(video->icon());
+    QVERIFY(waitUntil([&] { return iconImage(video->icon()) != first; }, 3000));
+
+    QMetaObject::invokeMethod(win.w.get(), "VideoCaptureStatus", Q_ARG(QString, QString()), Q_ARG(int, 0));
+    QVERIFY(!win.blinkRunning());
+    QVERIFY(showsPicture(video, kVideoIcon));
+    QCOMPARE(CaptureWindow::rows(win.videoGallery()), 0);
+}
+
+QTEST_MAIN(TestRecordingCommands)
+#include "tst_recordingcommands.moc"
