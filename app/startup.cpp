@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QTranslator>
 
 QSplashScreen *splashScreen = nullptr;
@@ -65,10 +67,14 @@ void showSplash(const QString &configured)
 
 void waitWithSplash()
 {
+    // Keeps handling events (the splash paints and stays responsive) without spinning.
     QElapsedTimer shown;
     shown.start();
-    while (shown.elapsed() < splashMinimumMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    while (shown.elapsed() < splashMinimumMs) {
+        QEventLoop loop;
+        QTimer::singleShot(int(splashMinimumMs - shown.elapsed()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 void closeSplash(QWidget *mainWindow)
