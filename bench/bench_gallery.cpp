@@ -1,6 +1,7 @@
 // The gallery's list file: loading and saving galleries whose thumbnails are already cached,
 // and making the thumbnail of one full-size photo.  After the run it prints how loading and
 // saving grow with the number of entries (linear growth gives about 10x per tenfold).
+#include "privatehome.h"
 #include "photoview.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QtMath>
 
 #include <cstdio>
@@ -172,10 +172,7 @@ int main(int argc, char **argv)
     if (!home.isValid())
         return 1;
     workDir = &home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    usePrivateHome(home);
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("VistrelPlus");

@@ -1,6 +1,7 @@
 // The GUI thread's share of the live view: one updateFrame and repaint of the live view, beside
 // the interval at which the pipeline delivers frames of that size from the simulated microscope,
 // both measured in the same run.  The ratio printed at the end is that share (target: < 0.25).
+#include "privatehome.h"
 #include "benchratio.h"
 #include "capturethread.h"
 #include "controller.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <opencv2/core.hpp>
@@ -98,11 +98,7 @@ BENCHMARK(BM_FrameInterval)->Args({1280, 1024})->Args({2592, 1944})->UseManualTi
 int main(int argc, char **argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    usePrivateHome(home);
     QApplication app(argc, argv);
     initResources();
     QTemporaryDir sysfs; // no real camera takes part

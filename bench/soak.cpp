@@ -4,6 +4,7 @@
 // a small bound, on frames that stop arriving, or on a teardown that hangs.
 //
 //   soak [seconds]       (default 600)
+#include "privatehome.h"
 #include "globelsettings.h"
 #include "mainwindow.h"
 #include "startup.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
@@ -56,11 +56,7 @@ int main(int argc, char **argv)
 {
     const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 600;
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    usePrivateHome(home);
     if (qEnvironmentVariableIsEmpty("VISTREL_SIMULATED_CAMERA"))
         qputenv("VISTREL_SIMULATED_CAMERA", "pattern");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
