@@ -488,6 +488,10 @@ void MainWindow::doCapturePhoto()
     path += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern)) + QStringLiteral(".jpg");
     qDebug().noquote() << path;
     QImage image = shown.toImage();
+    // The JPEG writer takes 24-bit rows as they are; the conversion costs less than the copy
+    // that setting the resolution on the shared image would make, and the file is the same.
+    if (image.format() == QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB888);
     writeMagnification(image, magEdit->text());
     if (!folderMade || !image.save(path, nullptr, 95)) {
         // Nothing is listed for a photo that is not on disk.

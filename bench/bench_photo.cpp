@@ -55,10 +55,14 @@ const cv::Mat &frameOf(int width, int height)
     return frame;
 }
 
+// Made on first use and destroyed in main, while the application object still exists.
+std::unique_ptr<MainWindow> mainWindow;
+
 MainWindow *window()
 {
-    static std::unique_ptr<MainWindow> w = std::make_unique<MainWindow>();
-    return w.get();
+    if (!mainWindow)
+        mainWindow = std::make_unique<MainWindow>();
+    return mainWindow.get();
 }
 
 // Removes what one photo left behind, so that the folder does not grow during the run.
@@ -145,5 +149,7 @@ int main(int argc, char **argv)
     QTemporaryDir sysfs;
     VideoDeviceList::setSysfsRoot(sysfs.path());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    return runWithRatios(argc, argv, {{"BM_CapturePhoto", "BM_Imwrite"}});
+    const int rc = runWithRatios(argc, argv, {{"BM_CapturePhoto", "BM_Imwrite"}});
+    mainWindow.reset();
+    return rc;
 }

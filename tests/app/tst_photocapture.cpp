@@ -147,6 +147,10 @@ void TestPhotoCapture::photoOfTheShownFrame()
     const QImage photo(path, "JPEG");
     QCOMPARE(photo.size(), QSize(640, 480));
     QCOMPARE(redPixelsTopLeft(photo), 0);
+    // The test video's plain colour (blue 40, green 80, red 120), away from its frame number.
+    const QColor plain = photo.pixelColor(600, 20);
+    QVERIFY2(qAbs(plain.red() - 120) < 10 && qAbs(plain.green() - 80) < 10 && qAbs(plain.blue() - 40) < 10,
+             qPrintable(plain.name()));
 
     // With the stamp on, the photo carries it.
     win.action("actionON")->trigger();
