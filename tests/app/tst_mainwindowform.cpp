@@ -1,6 +1,4 @@
-// The form is compiled for this test from the application's .ui file; the path prefix makes
-// the test's own uic run find it (it looks beside the including source otherwise).
-#include "../../app/ui_mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include <QMainWindow>
 #include <QMenu>
