@@ -500,7 +500,7 @@ void MainWindow::doCapturePhoto()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->PhotolistView->addMediaFile(path);
+    ui->PhotolistView->addMediaFile(path, image);
     QApplication::restoreOverrideCursor();
 }
 

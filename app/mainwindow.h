@@ -76,7 +76,6 @@ private:
     void initWindow();
     void connectToCamera(int width, int height);
     void disconnectCamera();
-    bool saveWithMagnification(QImage &image, const QString &path, int quality);
 
     Ui_MainWindow *ui;
     QLabel *statusLabel = nullptr;

@@ -152,6 +152,12 @@ void PhotoView::addMediaFile(const QString &path)
     appendMediaItem(new MediaFileInfo(path));
 }
 
+void PhotoView::addMediaFile(const QString &path, const QImage &picture)
+{
+    makeThumbnail(path, picture);
+    addMediaFile(path);
+}
+
 bool PhotoView::appendMediaItem(MediaFileInfo *record)
 {
     const QString thumbnail = makeThumbnail(record->path);
@@ -312,11 +318,19 @@ QString PhotoView::makeThumbnail(const QString &path)
 {
     const QString thumbnail = thumbnailPath(path);
     if (!QFile::exists(thumbnail)) {
-        QPixmap picture;
+        QImage picture;
         if (picture.load(thumbnailSource(path)))
             picture.scaledToWidth(thumbnailWidth, Qt::FastTransformation).save(thumbnail);
     }
     return thumbnail;
+}
+
+QString PhotoView::makeThumbnail(const QString &path, const QImage &picture)
+{
+    const QString thumbnail = thumbnailPath(path);
+    if (!QFile::exists(thumbnail) && !picture.isNull())
+        picture.scaledToWidth(thumbnailWidth, Qt::FastTransformation).save(thumbnail);
+    return makeThumbnail(path);
 }
 
 void PhotoView::ShowContextMenu(const QPoint &pos)

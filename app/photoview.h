@@ -2,6 +2,7 @@
 #define PHOTOVIEW_H
 
 #include <QList>
+#include <QImage>
 #include <QListView>
 #include <QMap>
 #include <QString>
@@ -24,6 +25,9 @@ public:
     ~PhotoView() override;
 
     void addMediaFile(const QString &path);
+    // A photo just taken: its thumbnail is made from the picture in memory, which spares
+    // decoding the file that was just written.
+    void addMediaFile(const QString &path, const QImage &picture);
     bool appendMediaItem(MediaFileInfo *record);
 
     bool loadList();
@@ -41,6 +45,7 @@ public:
     // step that makes it once if it is not yet in the cache; both return its path.
     static QString thumbnailPath(const QString &path);
     static QString makeThumbnail(const QString &path);
+    static QString makeThumbnail(const QString &path, const QImage &picture);
 
 signals:
     void photoViewDeletePressed();
