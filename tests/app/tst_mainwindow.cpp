@@ -1,9 +1,7 @@
-#include "framelabel.h"
 #include "globelsettings.h"
 #include "logcapture.h"
-#include "mainwindow.h"
 #include "simcamera.h"
-#include "testutil.h"
+#include "tst_capturewindow.h"
 #include "videodevicelist.h"
 
 #include <QAction>
@@ -18,17 +16,9 @@
 
 namespace {
 
-struct Window
+// The capture tests' window, with what the connection and display tests look at besides.
+struct Window : CaptureWindow
 {
-    std::unique_ptr<MainWindow> w;
-
-    Window()
-        : w(std::make_unique<MainWindow>())
-    {
-        w->show();
-    }
-    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
-    FrameLabel *frameLabel() const { return w->findChild<FrameLabel *>(QStringLiteral("frameLabel")); }
     QMenu *resolutionMenu() const { return w->findChild<QMenu *>(QStringLiteral("menuPreview_Size")); }
     QLabel *statusLabel() const
     {
@@ -69,7 +59,7 @@ struct Window
     // Waits for live frames and then for the status text.
     bool waitForStatus(const QString &text, int ms = 15000) const
     {
-        return waitUntil([&] { return !frameLabel()->pixmap(Qt::ReturnByValue).isNull() && status() == text; }, ms);
+        return waitUntil([&] { return hasFrame() && status() == text; }, ms);
     }
     // Pure red pixels in the top-left corner of the live view, where the stamp goes.
     int redPixelsTopLeft() const
