@@ -385,6 +385,7 @@ void TestProcessingThread::flagsUpdateWaitsForCurrentFrame()
     std::atomic<int> passes{0};
     std::atomic<bool> slotDone{false};
     std::atomic<bool> slotDoneDuringPass{false};
+    std::atomic<bool> passChecked{false};
     const ProcessingFlags stampOnly = flagsOf(false, false, false, false, true);
 
     // On the first pass, while it holds its frame, the update is sent from the GUI thread.
@@ -398,12 +399,13 @@ void TestProcessingThread::flagsUpdateWaitsForCurrentFrame()
             QMetaObject::invokeMethod(&marker, [&] { slotDone = true; }, Qt::QueuedConnection);
             QThread::msleep(200);
             slotDoneDuringPass = slotDone.load();
+            passChecked = true;
         },
         Qt::DirectConnection);
 
     const cv::Mat first = noise(320, 240, 1);
     QVERIFY(same(h.process(first), first));
-    QVERIFY(waitUntil([&] { return slotDone.load(); }));
+    QVERIFY(waitUntil([&] { return slotDone && passChecked; }));
     QVERIFY(!slotDoneDuringPass);
 
     const cv::Mat second = noise(320, 240, 2);
