@@ -1,0 +1,153 @@
+// One processing pass (copy into the working image, date-and-time stamp, conversion for
+// display) beside a memcpy of the same bytes, and the recording's cost per written frame beside
+// FFmpeg's own mpeg4 encoder fed the same raw frames, both measured in the same run.
+#include "mattoqimage.h"
+#include "processingthread.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+cv::Mat noiseFrame(int w, int h)
+{
+    cv::Mat m(h, w, CV_8UC3);
+    cv::randu(m, 0, 256);
+    return m;
+}
+
+// Frames that move and compress like a camera's picture.
+std::vector<cv::Mat> sceneFrames(int w, int h, int count)
+{
+    std::vector<cv::Mat> frames;
+    cv::Mat grain(h, w, CV_8UC3);
+    for (int i = 0; i < count; ++i) {
+        cv::Mat m(h, w, CV_8UC3);
+        for (int y = 0; y < h; ++y)
+            m.row(y).setTo(cv::Scalar(40 + y * 150 / h, 80, 200 - y * 150 / h));
+        cv::circle(m, cv::Point((i * 12) % w, h / 2), h / 5, cv::Scalar(230, 230, 230), cv::FILLED);
+        cv::rectangle(m, cv::Rect(w / 3, (i * 8) % (h - h / 4), w / 4, h / 4), cv::Scalar(0, 160, 40), cv::FILLED);
+        cv::randn(grain, 0, 4);
+        m += grain;
+        frames.push_back(m);
+    }
+    return frames;
+}
+
+double seconds(Clock::time_point from)
+{
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+void BM_ProcessingPassVsMemcpy(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const cv::Mat frame = noiseFrame(w, h);
+    cv::Mat frameCopy(h, w, CV_8UC3);
+    const size_t bytes = frame.total() * frame.elemSize();
+    std::vector<unsigned char> target(bytes);
+    double passTime = 0, copyTime = 0;
+    for (auto _ : state) {
+        Clock::time_point t = Clock::now();
+        std::memcpy(target.data(), frame.data, bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+        copyTime += seconds(t);
+
+        t = Clock::now();
+        cv::Mat region = frameCopy(cv::Rect(0, 0, w, h));
+        frame.copyTo(region);
+        ProcessingThread::stampDateTime(region);
+        QImage outputImage = MatToQImage(frameCopy);
+        benchmark::DoNotOptimize(outputImage.constBits());
+        passTime += seconds(t);
+    }
+    const double n = double(state.iterations());
+    state.counters["pass_us"] = passTime / n * 1e6;
+    state.counters["memcpy_us"] = copyTime / n * 1e6;
+    state.counters["ratio"] = passTime / copyTime;
+}
+
+constexpr int kRecordedFrames = 60;
+constexpr double kRate = 15.0;
+
+double recordWithOpenCv(const std::vector<cv::Mat> &frames, const QString &file)
+{
+    const Clock::time_point t = Clock::now();
+    cv::VideoWriter writer(file.toStdString(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('m', 'p', '4', 'v'), kRate,
+                           frames.front().size(), true);
+    for (const cv::Mat &frame : frames)
+        writer.write(frame);
+    writer.release();
+    return seconds(t);
+}
+
+double recordWithFfmpeg(const std::vector<cv::Mat> &frames, const QString &file, const QStringList &extra)
+{
+    const cv::Size size = frames.front().size();
+    QStringList args = {"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgr24", "-s",
+                        QString("%1x%2").arg(size.width).arg(size.height), "-r", QString::number(kRate), "-i", "-",
+                        "-c:v", "mpeg4"};
+    args << extra << "-f" << "avi" << file;
+    const Clock::time_point t = Clock::now();
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", args);
+    if (!ffmpeg.waitForStarted(10000))
+        return -1;
+    for (const cv::Mat &frame : frames) {
+        ffmpeg.write(reinterpret_cast<const char *>(frame.data), qint64(frame.total() * frame.elemSize()));
+        while (ffmpeg.bytesToWrite() > 0)
+            ffmpeg.waitForBytesWritten(10000);
+    }
+    ffmpeg.closeWriteChannel();
+    ffmpeg.waitForFinished(60000);
+    return ffmpeg.exitCode() == 0 ? seconds(t) : -1;
+}
+
+// ffmpeg as it comes (its own thread choice), and held to one thread like OpenCV's writer.
+void BM_RecordingVsFfmpeg(benchmark::State &state)
+{
+    const std::vector<cv::Mat> frames = sceneFrames(int(state.range(0)), int(state.range(1)), kRecordedFrames);
+    const QStringList extra = state.range(2) ? QStringList{"-threads", "1"} : QStringList();
+    QTemporaryDir dir;
+    double openCvTime = 0, ffmpegTime = 0;
+    for (auto _ : state) {
+        openCvTime += recordWithOpenCv(frames, dir.filePath("opencv.avi"));
+        const double f = recordWithFfmpeg(frames, dir.filePath("ffmpeg.avi"), extra);
+        if (f < 0) {
+            state.SkipWithError("ffmpeg did not run");
+            return;
+        }
+        ffmpegTime += f;
+    }
+    const double written = double(state.iterations()) * kRecordedFrames;
+    state.counters["recording_fps"] = written / openCvTime;
+    state.counters["ffmpeg_fps"] = written / ffmpegTime;
+    state.counters["ratio"] = openCvTime / ffmpegTime;
+}
+
+} // namespace
+
+BENCHMARK(BM_ProcessingPassVsMemcpy)->Args({1280, 1024})->Args({2592, 1944})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordingVsFfmpeg)
+    ->ArgNames({"w", "h", "ffmpeg_one_thread"})
+    ->Args({1280, 1024, 0})
+    ->Args({1280, 1024, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+BENCHMARK_MAIN();
