@@ -8,6 +8,7 @@
 #include "maglineedit.h"
 #include "mainwindow.h"
 #include "photoview.h"
+#include "probevideo.h"
 #include "testutil.h"
 
 #include <QAbstractItemModel>
@@ -19,7 +20,6 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QStringList>
 #include <QTimer>
 
@@ -115,25 +115,5 @@ protected:
         return false;
     }
 };
-
-// The first video stream as ffprobe reads it: codec_name, width, height, nb_frames (from the
-// container) and nb_read_frames (decoded); empty when ffprobe cannot read the file.
-inline QMap<QString, QString> probeVideo(const QString &path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                 "stream=codec_name,width,height,nb_frames,nb_read_frames", "-of", "default=noprint_wrappers=1",
-                 path});
-    QMap<QString, QString> out;
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        return out;
-    for (const QString &line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            out.insert(line.left(eq), line.mid(eq + 1).trimmed());
-    }
-    return out;
-}
 
 #endif // TST_CAPTUREWINDOW_H

@@ -2,13 +2,13 @@
 #include "controller.h"
 #include "imagebuffer.h"
 #include "logcapture.h"
+#include "probevideo.h"
 #include "processingthread.h"
 #include "simcamera.h"
 #include "testutil.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,23 +27,6 @@ cv::Mat scene(int w, int h, int i)
     cv::rectangle(m, cv::Rect((i * 16) % (w - w / 5), h / 3, w / 5, h / 5), cv::Scalar(230, 230, 230), cv::FILLED);
     cv::circle(m, cv::Point(w / 2, h / 2), h / 6, cv::Scalar(0, 160, 40), cv::FILLED);
     return m;
-}
-
-// codec_name, width, height, nb_read_frames, r_frame_rate and format_name of a recording.
-QMap<QString, QString> probe(const QString &file)
-{
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                        "stream=codec_name,width,height,nb_read_frames,r_frame_rate:format=format_name", "-of",
-                        "default=nw=1", file});
-    p.waitForFinished(120000);
-    QMap<QString, QString> values;
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            values[line.left(eq)] = line.mid(eq + 1).trimmed();
-    }
-    return values;
 }
 
 // Reads a recording back: its frames, all of them.
@@ -208,7 +191,7 @@ void TestRecording::rateBeforeMeasurement()
         QCOMPARE(h.reports.times[i], double(i) / videoFps);
     QCOMPARE(h.reports.times[videoFps], 1.0);
 
-    const QMap<QString, QString> info = probe(file);
+    const QMap<QString, QString> info = probeVideo(file);
     QCOMPARE(info.value("codec_name"), QString("mpeg4"));
     QCOMPARE(info.value("format_name"), QString("avi"));
     QCOMPARE(info.value("width").toInt(), width);
@@ -255,10 +238,10 @@ void TestRecording::measuredRateAndSecondStart()
     QCOMPARE(h.reports.statuses, (QList<Status>{Status(first, 1), Status(second, 1), Status(second, 0)}));
     QCOMPARE(h.reports.times, (QList<double>{0.0, 0.0, 1.0 / measured, 2.0 / measured}));
 
-    const QMap<QString, QString> a = probe(first);
+    const QMap<QString, QString> a = probeVideo(first);
     QCOMPARE(a.value("nb_read_frames").toInt(), 1);
     QCOMPARE(a.value("r_frame_rate"), QString("30/1"));
-    const QMap<QString, QString> b = probe(second);
+    const QMap<QString, QString> b = probeVideo(second);
     QCOMPARE(b.value("codec_name"), QString("mpeg4"));
     QCOMPARE(b.value("nb_read_frames").toInt(), 3);
     QCOMPARE(b.value("r_frame_rate"), QString("%1/1").arg(measured));
@@ -297,8 +280,8 @@ void TestRecording::unopenableFile()
     h.stop();
     QCOMPARE(h.reports.statuses,
              (QList<Status>{Status(good, 1), Status(bad, -1), Status(after, 1), Status(after, 0)}));
-    QCOMPARE(probe(good).value("nb_read_frames").toInt(), 2);
-    QCOMPARE(probe(after).value("nb_read_frames").toInt(), 2);
+    QCOMPARE(probeVideo(good).value("nb_read_frames").toInt(), 2);
+    QCOMPARE(probeVideo(after).value("nb_read_frames").toInt(), 2);
 }
 
 void TestRecording::teardownWhileRecording_data()
@@ -330,7 +313,7 @@ void TestRecording::teardownWhileRecording()
 
     QCOMPARE(reports.statuses.value(0), Status(file, 1));
     QVERIFY(reports.statuses.size() == 1 || (stopFirst && reports.statuses.value(1) == Status(file, 0)));
-    const QMap<QString, QString> info = probe(file);
+    const QMap<QString, QString> info = probeVideo(file);
     QCOMPARE(info.value("codec_name"), QString("mpeg4"));
     QCOMPARE(info.value("width").toInt(), 640);
     QCOMPARE(info.value("nb_read_frames").toInt(), reports.times.size());
