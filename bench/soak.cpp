@@ -3,7 +3,7 @@
 // resident memory every second.  It prints the peak and final memory and fails on growth beyond
 // a small bound, on frames that stop arriving, or on a teardown that hangs.
 //
-//   soak [seconds]       (default 600)
+//   soak [seconds]       (default 600, at least 30)
 #include "privatehome.h"
 #include "globelsettings.h"
 #include "mainwindow.h"
@@ -54,9 +54,12 @@ qint64 nowMs()
 
 int main(int argc, char **argv)
 {
-    const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 600;
+    // Shorter runs end before the memory has settled.
+    const int seconds = argc > 1 ? std::max(30, atoi(argv[1])) : 600;
     QTemporaryDir home;
     usePrivateHome(home);
+    if (qEnvironmentVariableIsEmpty("OPENCV_LOG_LEVEL"))
+        qputenv("OPENCV_LOG_LEVEL", "ERROR"); // the simulated camera's source warns on every open
     if (qEnvironmentVariableIsEmpty("VISTREL_SIMULATED_CAMERA"))
         qputenv("VISTREL_SIMULATED_CAMERA", "pattern");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});

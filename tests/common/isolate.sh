@@ -12,4 +12,6 @@ export XDG_CACHE_HOME="$root/cache"
 export XDG_RUNTIME_DIR="$root/runtime"
 export QT_QPA_PLATFORM=offscreen
 export QT_FONT_DPI=96
+# The simulated camera's GStreamer source cannot report a position; OpenCV warns on every open.
+export OPENCV_LOG_LEVEL=${OPENCV_LOG_LEVEL:-ERROR}
 "$@"
