@@ -301,14 +301,25 @@ void TestMainWindow::crossingAndFullScreen()
 
 void TestMainWindow::closeSavesSettings()
 {
-    SimCameraEnv::disable();
+    // Closing during a recording: the settings are on disk before the stop is asked for.
+    SimCameraEnv sim("pattern", "", "640x480");
+    QTemporaryDir videos;
+    GlobelSettings::instance()->videoDir = videos.path();
     Window win;
-    GlobelSettings::instance()->lastDeviceType = 5;
-    GlobelSettings::instance()->videoSize = QSize(1920, 1080);
+    QVERIFY(win.waitForFrame());
+    win.action("actionVideo")->setChecked(true);
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
+
+    GlobelSettings::instance()->stillSize = QSize(11, 22);
+    QSize storedAtStop;
+    connect(win.w.get(), &MainWindow::stopCapture, this, [&] {
+        QSettings store(QCoreApplication::applicationName(), QStringLiteral("Settings"));
+        storedAtStop = store.value(QStringLiteral("StillSize")).toSize();
+    });
     win.w->close();
+    QCOMPARE(storedAtStop, QSize(11, 22));
     QSettings store(QCoreApplication::applicationName(), QStringLiteral("Settings"));
-    QCOMPARE(store.value(QStringLiteral("LastDeviceType")).toInt(), 5);
-    QCOMPARE(store.value(QStringLiteral("VideoSize")).toSize(), QSize(1920, 1080));
+    QCOMPARE(store.value(QStringLiteral("VideoSize")).toSize(), QSize(640, 480));
 }
 
 void TestMainWindow::teardownOrder()
