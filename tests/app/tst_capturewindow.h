@@ -5,6 +5,7 @@
 // reach its commands, galleries and timers, a watch on the message boxes it opens, and ffprobe.
 
 #include "framelabel.h"
+#include "galleryentries.h"
 #include "maglineedit.h"
 #include "mainwindow.h"
 #include "photoview.h"
@@ -47,21 +48,9 @@ struct CaptureWindow
         return waitUntil([this] { return hasFrame(); }, ms);
     }
 
-    // The gallery's model (PhotoView's own member of that name hides the view's accessor).
-    static QAbstractItemModel *entries(PhotoView *gallery)
-    {
-        return static_cast<QAbstractItemView *>(gallery)->model();
-    }
+    static QAbstractItemModel *entries(PhotoView *gallery) { return itemModel(*gallery); }
     static int rows(PhotoView *gallery) { return entries(gallery)->rowCount(); }
-    // The tool tips of a gallery's entries: their full paths.
-    static QStringList paths(PhotoView *gallery)
-    {
-        QStringList out;
-        QAbstractItemModel *model = entries(gallery);
-        for (int row = 0; row < model->rowCount(); ++row)
-            out << model->index(row, 0).data(Qt::ToolTipRole).toString();
-        return out;
-    }
+    static QStringList paths(PhotoView *gallery) { return listedPaths(*gallery); }
 
     // The blink timer is the window's only 500 ms timer, and it runs only while a recording runs.
     bool blinkRunning() const

@@ -2,6 +2,7 @@
 // writer), reading damaged files, the progress on the splash screen, failed writes and the
 // thumbnail rule.
 #include "logcapture.h"
+#include "galleryentries.h"
 #include "photoview.h"
 #include "startup.h"
 #include "testutil.h"
@@ -72,19 +73,6 @@ bool writePicture(const QString &fileName, int width, int height, const QColor &
     return image.save(fileName);
 }
 
-// The view's own member named model hides QAbstractItemView::model().
-QAbstractItemModel *itemModel(const PhotoView &view)
-{
-    return static_cast<const QAbstractItemView &>(view).model();
-}
-
-QStringList listedPaths(const PhotoView &view)
-{
-    QStringList paths;
-    for (int row = 0; row < itemModel(view)->rowCount(); ++row)
-        paths << itemModel(view)->index(row, 0).data(Qt::ToolTipRole).toString();
-    return paths;
-}
 
 // Suppresses the SIGXFSZ that a write beyond the file-size limit raises, so the write just fails.
 class FileSizeLimit

@@ -1,4 +1,5 @@
 // The gallery view: entries, removal with its question, hover reports and the context menu.
+#include "galleryentries.h"
 #include "photoview.h"
 #include "testutil.h"
 
@@ -19,19 +20,6 @@
 
 namespace {
 
-// The view's own member named model hides QAbstractItemView::model().
-QAbstractItemModel *itemModel(const PhotoView &view)
-{
-    return static_cast<const QAbstractItemView &>(view).model();
-}
-
-QStringList listedPaths(const PhotoView &view)
-{
-    QStringList paths;
-    for (int row = 0; row < itemModel(view)->rowCount(); ++row)
-        paths << itemModel(view)->index(row, 0).data(Qt::ToolTipRole).toString();
-    return paths;
-}
 
 void moveTo(PhotoView &view, const QPoint &pos)
 {

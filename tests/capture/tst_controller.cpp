@@ -2,6 +2,7 @@
 #include "controller.h"
 #include "imagebuffer.h"
 #include "logcapture.h"
+#include "pipelineteardown.h"
 #include "processingthread.h"
 #include "simcamera.h"
 #include "testutil.h"
@@ -11,19 +12,6 @@
 
 namespace {
 
-// The main window's teardown, step by step.
-void tearDown(Controller *c)
-{
-    if (c->processingThread->isRunning())
-        c->stopProcessingThread();
-    if (c->captureThread->isRunning())
-        c->stopCaptureThread();
-    c->clearImageBuffer();
-    if (c->captureThread->isCameraOpen())
-        c->disconnectCamera();
-    c->deleteProcessingThread();
-    c->deleteCaptureThread();
-}
 
 const QStringList kTeardownLines = {
     "About to stop processing thread...", "Stopping processing thread...", "Processing thread successfully stopped.",
@@ -68,7 +56,7 @@ void TestController::workingSizeIsTheDeliveredOne()
     QTemporaryDir dir;
     QMetaObject::invokeMethod(controller.processingThread, "startAvi", Q_ARG(QString, dir.filePath("a.avi")));
     QVERIFY(log.contains("fps = 15"));
-    tearDown(&controller);
+    tearDownPipeline(&controller);
 }
 
 void TestController::teardownOfARunningPipeline()
@@ -87,7 +75,7 @@ void TestController::teardownOfARunningPipeline()
     QCOMPARE(lastSize, QSize(640, 480));
 
     LogCapture log;
-    tearDown(controller);
+    tearDownPipeline(controller);
     QVERIFY(!controller->processingThread && !controller->captureThread);
     delete controller;
 
@@ -132,7 +120,7 @@ void TestController::teardownWithoutCamera()
     QVERIFY(!controller->captureThread->isCameraOpen());
     QVERIFY(controller->processingThread);
     QCOMPARE(controller->frameWidth(), 0);
-    tearDown(controller);
+    tearDownPipeline(controller);
     QVERIFY(!controller->processingThread && !controller->captureThread);
     delete controller;
     QCOMPARE(log.messages(),

@@ -2,6 +2,7 @@
 #include "controller.h"
 #include "imagebuffer.h"
 #include "logcapture.h"
+#include "pipelineteardown.h"
 #include "probevideo.h"
 #include "processingthread.h"
 #include "simcamera.h"
@@ -104,18 +105,6 @@ public:
     Reports reports;
 };
 
-void tearDown(Controller *c)
-{
-    if (c->processingThread->isRunning())
-        c->stopProcessingThread();
-    if (c->captureThread->isRunning())
-        c->stopCaptureThread();
-    c->clearImageBuffer();
-    if (c->captureThread->isCameraOpen())
-        c->disconnectCamera();
-    c->deleteProcessingThread();
-    c->deleteCaptureThread();
-}
 
 int loggedRate(const LogCapture &log, int from)
 {
@@ -307,7 +296,7 @@ void TestRecording::teardownWhileRecording()
 
     if (stopFirst)
         QMetaObject::invokeMethod(controller->processingThread, "stopAvi");
-    tearDown(controller);
+    tearDownPipeline(controller);
     delete controller;
     QCoreApplication::processEvents();
 
