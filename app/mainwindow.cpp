@@ -590,7 +590,9 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     }
     if (Status != 0) {
         iconTimer->start(500);
-        connect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
+        // A second start report without an end in between must not connect the blink twice,
+        // which would flip the icon back within the same tick.
+        connect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()), Qt::UniqueConnection);
         return;
     }
     disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));

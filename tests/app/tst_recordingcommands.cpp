@@ -244,7 +244,10 @@ void TestRecordingCommands::endReportWithoutFile()
     SimCameraEnv::disable();
     CaptureWindow win;
     QAction *video = win.action("actionVideo");
+    // Two start reports without an end between them, as a second start during a recording
+    // gives: the icon still blinks.
     QMetaObject::invokeMethod(win.w.get(), "VideoCaptureStatus", Q_ARG(QString, QStringLiteral("x.avi")), Q_ARG(int, 1));
+    QMetaObject::invokeMethod(win.w.get(), "VideoCaptureStatus", Q_ARG(QString, QStringLiteral("y.avi")), Q_ARG(int, 1));
     QVERIFY(win.blinkRunning());
     // Whichever picture the blink starts from, it changes.
     const QImage first = iconImage(video->icon());
