@@ -249,9 +249,11 @@ void TestRecordingCommands::endReportWithoutFile()
     QMetaObject::invokeMethod(win.w.get(), "VideoCaptureStatus", Q_ARG(QString, QStringLiteral("x.avi")), Q_ARG(int, 1));
     QMetaObject::invokeMethod(win.w.get(), "VideoCaptureStatus", Q_ARG(QString, QStringLiteral("y.avi")), Q_ARG(int, 1));
     QVERIFY(win.blinkRunning());
-    // Whichever picture the blink starts from, it changes.
+    // Whichever picture the blink starts from, it changes, and changes back.
     const QImage first = iconImage(video->icon());
     QVERIFY(waitUntil([&] { return iconImage(video->icon()) != first; }, 3000));
+    const QImage second = iconImage(video->icon());
+    QVERIFY(waitUntil([&] { return iconImage(video->icon()) != second; }, 3000));
 
     QMetaObject::invokeMethod(win.w.get(), "VideoCaptureStatus", Q_ARG(QString, QString()), Q_ARG(int, 0));
     QVERIFY(!win.blinkRunning());
