@@ -80,8 +80,3 @@ QStringList ModalCloser::texts() const
 {
     return d->texts;
 }
-
-QString testBinaryDir()
-{
-    return QCoreApplication::applicationDirPath();
-}

@@ -26,7 +26,4 @@ private:
     Private *d;
 };
 
-// Where the test program lives (fixtures are copied beside it).
-QString testBinaryDir();
-
 #endif // TESTUTIL_H
