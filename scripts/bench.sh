@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 BUILD_DIR=build bash scripts/build.sh
 for b in build/bench/bench_*; do
-  [ -x "$b" ] || continue
+  # Only the programs: the build also leaves bench_*_autogen folders here.
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" "$@"
 done
