@@ -5,6 +5,10 @@
 namespace {
 // How often clearBuffer looks again while the consumer holds its gate.
 constexpr int kGatePollMs = 10;
+
+// Copies kept for reuse besides the full buffer: the frame the consumer works on and the one
+// that it has just let go.
+constexpr int kSpareFramesBeyondSize = 2;
 }
 
 ImageBuffer::ImageBuffer(int size)
@@ -13,6 +17,7 @@ ImageBuffer::ImageBuffer(int size)
     , producerGate(std::make_unique<QSemaphore>(1))
     , consumerGate(std::make_unique<QSemaphore>(1))
     , bufferSize(size)
+    , spareFrames(size + kSpareFramesBeyondSize)
 {
 }
 
@@ -23,7 +28,12 @@ void ImageBuffer::addFrame(const cv::Mat &frame)
     producerGate->acquire();
     freeSlots->acquire();
     // The deep copy is made outside the mutex so that the consumer is never held up by it.
-    cv::Mat copy = frame.clone();
+    cv::Mat copy;
+    if (!frame.empty()) {
+        copy = spareFrames.take();
+        frame.copyTo(copy);
+        spareFrames.keep(copy);
+    }
     queueMutex.lock();
     frameQueue.append(copy);
     queueMutex.unlock();

@@ -1,6 +1,8 @@
 #ifndef IMAGEBUFFER_H
 #define IMAGEBUFFER_H
 
+#include "recycler.h"
+
 #include <QList>
 #include <QMutex>
 #include <QSemaphore>
@@ -11,7 +13,8 @@
 
 // Bounded first-in-first-out buffer of frame copies between the capture thread (producer)
 // and the processing thread (consumer).  The producer blocks while the buffer is full and
-// the consumer blocks while it is empty.
+// the consumer blocks while it is empty.  The memory of frames the consumer has let go is
+// reused for the next copies.
 class ImageBuffer
 {
 public:
@@ -34,6 +37,8 @@ private:
     std::unique_ptr<QSemaphore> producerGate;
     std::unique_ptr<QSemaphore> consumerGate;
     int bufferSize;
+    // Touched only by addFrame, which holds producerGate.
+    Recycler<cv::Mat> spareFrames;
 };
 
 #endif // IMAGEBUFFER_H

@@ -22,23 +22,35 @@ const QVector<QRgb> &greyTable()
 
 QImage MatToQImage(const cv::Mat &mat)
 {
+    return MatToQImage(mat, QImage());
+}
+
+QImage MatToQImage(const cv::Mat &mat, QImage reuse)
+{
+    QImage::Format format;
     if (mat.depth() == CV_8U && mat.channels() == 1) {
-        QImage image(mat.cols, mat.rows, QImage::Format_Indexed8);
+        format = QImage::Format_Indexed8;
+    } else if (mat.depth() == CV_8U && mat.channels() == 3) {
+        format = QImage::Format_RGB888;
+    } else {
+        qDebug() << "ERROR: IplImage could not be converted to QImage.";
+        return QImage();
+    }
+
+    QImage image = std::move(reuse);
+    if (!image.isDetached() || image.format() != format || image.size() != QSize(mat.cols, mat.rows))
+        image = QImage(mat.cols, mat.rows, format);
+    if (mat.empty())
+        return image;
+    if (format == QImage::Format_Indexed8) {
         image.setColorTable(greyTable());
         for (int y = 0; y < mat.rows; ++y)
             memcpy(image.scanLine(y), mat.ptr(y), size_t(mat.cols));
-        return image;
-    }
-    if (mat.depth() == CV_8U && mat.channels() == 3) {
+    } else {
         // One pass: swap blue and red while copying straight into the image's own memory,
         // using each side's row stride (neither a Mat nor a QImage row needs to be packed).
-        QImage image(mat.cols, mat.rows, QImage::Format_RGB888);
-        if (!mat.empty()) {
-            cv::Mat target(mat.rows, mat.cols, CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
-            cv::cvtColor(mat, target, cv::COLOR_BGR2RGB);
-        }
-        return image;
+        cv::Mat target(mat.rows, mat.cols, CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
+        cv::cvtColor(mat, target, cv::COLOR_BGR2RGB);
     }
-    qDebug() << "ERROR: IplImage could not be converted to QImage.";
-    return QImage();
+    return image;
 }

@@ -9,4 +9,8 @@
 // Any other format gives a null image and one log line.
 QImage MatToQImage(const cv::Mat &mat);
 
+// The same, written into reuse's memory when reuse has the size and format needed and nobody
+// else holds it; otherwise into a new image.
+QImage MatToQImage(const cv::Mat &mat, QImage reuse);
+
 #endif // MATTOQIMAGE_H

@@ -23,6 +23,9 @@ constexpr unsigned long kPassSleepMs = 16;
 
 constexpr int kFpsBlock = 16;
 
+// The image being sent, the one the live view shows now and one or two on their way.
+constexpr int kDisplayImagesKept = 4;
+
 } // namespace
 
 ProcessingThread::ProcessingThread(ImageBuffer *imageBuffer, int inputWidth, int inputHeight)
@@ -33,6 +36,7 @@ ProcessingThread::ProcessingThread(ImageBuffer *imageBuffer, int inputWidth, int
     , frameCopy(inputHeight, inputWidth, CV_8UC3)
     , fullFrameRoi(0, 0, inputWidth, inputHeight)
     , currentRoi(0, 0, inputWidth, inputHeight)
+    , displayImages(kDisplayImagesKept)
 {
 }
 
@@ -85,7 +89,8 @@ void ProcessingThread::run()
 
         parametersMutex.lock();
         processWorkingImage();
-        outputImage = MatToQImage(frameCopy);
+        outputImage = MatToQImage(frameCopy, displayImages.take());
+        displayImages.keep(outputImage);
         updateFPS(processingTime);
         emit newFrame(outputImage);
         if (writer)

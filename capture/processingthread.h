@@ -3,6 +3,7 @@
 
 #include "processingflags.h"
 #include "processingsettings.h"
+#include "recycler.h"
 #include "taskdata.h"
 
 #include <QElapsedTimer>
@@ -99,6 +100,8 @@ private:
     std::unique_ptr<cv::VideoWriter> writer;
     int videoFps = 0;
     unsigned int frameCount = 0;
+    // Display images the live view has let go, reused for the next frames; run() alone uses it.
+    Recycler<QImage> displayImages;
 };
 
 #endif // PROCESSINGTHREAD_H

@@ -15,6 +15,7 @@ private slots:
     void unsupportedFormats();
     void resultIsIndependentOfSource();
     void stridedSourceConverts();
+    void reusesOnlyAnImageNobodyElseHolds();
 };
 
 void TestMatToQImage::colourSwapsByteOrder_data()
@@ -108,6 +109,34 @@ void TestMatToQImage::stridedSourceConverts()
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x)
             QCOMPARE(qRed(grey.pixel(x, y)), int(greyView.at<uchar>(y, x)));
+}
+
+void TestMatToQImage::reusesOnlyAnImageNobodyElseHolds()
+{
+    const cv::Mat first(4, 3, CV_8UC3, cv::Scalar(1, 2, 3));
+    const cv::Mat second(4, 3, CV_8UC3, cv::Scalar(4, 5, 6));
+    QImage image = MatToQImage(first);
+    const uchar *memory = image.constBits();
+
+    QImage reused = MatToQImage(second, std::move(image));
+    QCOMPARE(reused.constBits(), memory);
+    QCOMPARE(reused.pixel(2, 3), qRgb(6, 5, 4));
+
+    // Still shown elsewhere: never written into.
+    const QImage shown = reused;
+    const QImage fresh = MatToQImage(first, reused);
+    QVERIFY(fresh.constBits() != memory);
+    QCOMPARE(fresh.pixel(2, 3), qRgb(3, 2, 1));
+    QCOMPARE(shown.pixel(2, 3), qRgb(6, 5, 4));
+
+    // Another size or format gives a new image of the right kind.
+    reused = QImage();
+    QImage other = MatToQImage(cv::Mat(5, 2, CV_8UC3, cv::Scalar(7, 8, 9)), QImage(shown));
+    QCOMPARE(other.size(), QSize(2, 5));
+    QCOMPARE(other.pixel(1, 4), qRgb(9, 8, 7));
+    const QImage grey = MatToQImage(cv::Mat(4, 3, CV_8UC1, cv::Scalar(200)), std::move(other));
+    QCOMPARE(grey.format(), QImage::Format_Indexed8);
+    QCOMPARE(grey.pixel(2, 3), qRgb(200, 200, 200));
 }
 
 QTEST_GUILESS_MAIN(TestMatToQImage)

@@ -216,6 +216,7 @@ private slots:
     void regionRequests();
     void flagsUpdateWaitsForCurrentFrame();
     void stopWhileWaitingForFrame();
+    void imagesStillHeldAreNotReused();
 };
 
 void TestProcessingThread::initTestCase()
@@ -435,6 +436,26 @@ void TestProcessingThread::stopWhileWaitingForFrame()
     // The request was consumed: the thread runs again.
     h.thread.start();
     QVERIFY(same(h.process(noise(320, 240, 2)), noise(320, 240, 2)));
+}
+
+void TestProcessingThread::imagesStillHeldAreNotReused()
+{
+    // The live view lets go of most images and keeps some; the memory of those let go carries
+    // later frames, and the ones kept never change.
+    Harness h(64, 48);
+    QList<QImage> kept;
+    QVector<cv::Mat> keptSources;
+    for (int i = 0; i < 12; ++i) {
+        const cv::Mat in = noise(64, 48, i + 1);
+        QVERIFY(same(h.process(in), in));
+        if (i % 3 == 0) {
+            kept << h.frames.last();
+            keptSources << in;
+        }
+        h.frames.clear();
+    }
+    for (int i = 0; i < kept.size(); ++i)
+        QVERIFY2(same(toBgr(kept[i]), keptSources[i]), qPrintable(QString("kept image %1 changed").arg(i)));
 }
 
 QTEST_GUILESS_MAIN(TestProcessingThread)
