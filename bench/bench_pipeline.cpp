@@ -1,8 +1,11 @@
 // One processing pass (copy into the working image, date-and-time stamp, conversion for
 // display) beside a memcpy of the same bytes, and the recording's cost per written frame beside
-// FFmpeg's own mpeg4 encoder fed the same raw frames, both measured in the same run.
+// FFmpeg's own mpeg4 encoder fed the same raw frames, both measured in the same run.  The
+// allocator is set up as the application sets it up.
 #include "mattoqimage.h"
 #include "processingthread.h"
+#include "recycler.h"
+#include "startup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +63,9 @@ void BM_ProcessingPassVsMemcpy(benchmark::State &state)
     cv::Mat frameCopy(h, w, CV_8UC3);
     const size_t bytes = frame.total() * frame.elemSize();
     std::vector<unsigned char> target(bytes);
+    // As the loop keeps them: the image last sent stays held until the next one replaces it.
+    Recycler<QImage> displayImages(4);
+    QImage outputImage;
     double passTime = 0, copyTime = 0;
     for (auto _ : state) {
         Clock::time_point t = Clock::now();
@@ -72,7 +78,8 @@ void BM_ProcessingPassVsMemcpy(benchmark::State &state)
         cv::Mat region = frameCopy(cv::Rect(0, 0, w, h));
         frame.copyTo(region);
         ProcessingThread::stampDateTime(region);
-        QImage outputImage = MatToQImage(frameCopy);
+        outputImage = MatToQImage(frameCopy, displayImages.take());
+        displayImages.keep(outputImage);
         benchmark::DoNotOptimize(outputImage.constBits());
         passTime += seconds(t);
     }
@@ -150,4 +157,13 @@ BENCHMARK(BM_RecordingVsFfmpeg)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    setUpAllocator();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
