@@ -2,9 +2,9 @@
 // display) beside a memcpy of the same bytes, and the recording's cost per written frame beside
 // FFmpeg's own mpeg4 encoder fed the same raw frames, both measured in the same run.  The
 // allocator is set up as the application sets it up.
+#include "imagerecycler.h"
 #include "mattoqimage.h"
 #include "processingthread.h"
-#include "recycler.h"
 #include "startup.h"
 
 #include <benchmark/benchmark.h>
@@ -64,7 +64,7 @@ void BM_ProcessingPassVsMemcpy(benchmark::State &state)
     const size_t bytes = frame.total() * frame.elemSize();
     std::vector<unsigned char> target(bytes);
     // As the loop keeps them: the image last sent stays held until the next one replaces it.
-    Recycler<QImage> displayImages(4);
+    ImageRecycler displayImages(3);
     QImage outputImage;
     double passTime = 0, copyTime = 0;
     for (auto _ : state) {

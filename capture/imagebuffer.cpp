@@ -1,14 +1,16 @@
 #include "imagebuffer.h"
 
+#include "frameallocator.h"
+
 #include <QDebug>
 
 namespace {
 // How often clearBuffer looks again while the consumer holds its gate.
 constexpr int kGatePollMs = 10;
 
-// Copies kept for reuse besides the full buffer: the frame the consumer works on and the one
-// that it has just let go.
-constexpr int kSpareFramesBeyondSize = 2;
+// Frame memory kept once no frame uses it: enough for the next copy while the consumer still
+// holds the frame before, without holding on to a burst's worth after the buffer was full.
+constexpr int kSpareFrameBlocks = 2;
 }
 
 ImageBuffer::ImageBuffer(int size)
@@ -17,7 +19,7 @@ ImageBuffer::ImageBuffer(int size)
     , producerGate(std::make_unique<QSemaphore>(1))
     , consumerGate(std::make_unique<QSemaphore>(1))
     , bufferSize(size)
-    , spareFrames(size + kSpareFramesBeyondSize)
+    , frameAllocator(FrameAllocator::create(kSpareFrameBlocks))
 {
 }
 
@@ -28,14 +30,12 @@ void ImageBuffer::addFrame(const cv::Mat &frame)
     producerGate->acquire();
     freeSlots->acquire();
     // The deep copy is made outside the mutex so that the consumer is never held up by it.
-    cv::Mat copy;
-    if (!frame.empty()) {
-        copy = spareFrames.take();
-        frame.copyTo(copy);
-        spareFrames.keep(copy);
-    }
+    cv::Mat copy = frameAllocator->copyOf(frame);
     queueMutex.lock();
     frameQueue.append(copy);
+    // From here the queue holds the only reference, so the frame's memory goes back where the
+    // consumer lets go of it, after the consumer's last look at its pixels.
+    copy.release();
     queueMutex.unlock();
     producerGate->release();
     usedSlots->release();

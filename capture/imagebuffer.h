@@ -1,8 +1,6 @@
 #ifndef IMAGEBUFFER_H
 #define IMAGEBUFFER_H
 
-#include "recycler.h"
-
 #include <QList>
 #include <QMutex>
 #include <QSemaphore>
@@ -15,6 +13,8 @@
 // and the processing thread (consumer).  The producer blocks while the buffer is full and
 // the consumer blocks while it is empty.  The memory of frames the consumer has let go is
 // reused for the next copies.
+class FrameAllocator;
+
 class ImageBuffer
 {
 public:
@@ -37,8 +37,7 @@ private:
     std::unique_ptr<QSemaphore> producerGate;
     std::unique_ptr<QSemaphore> consumerGate;
     int bufferSize;
-    // Touched only by addFrame, which holds producerGate.
-    Recycler<cv::Mat> spareFrames;
+    std::shared_ptr<FrameAllocator> frameAllocator;
 };
 
 #endif // IMAGEBUFFER_H

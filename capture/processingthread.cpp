@@ -23,8 +23,9 @@ constexpr unsigned long kPassSleepMs = 16;
 
 constexpr int kFpsBlock = 16;
 
-// The image being sent, the one the live view shows now and one or two on their way.
-constexpr int kDisplayImagesKept = 4;
+// The image being sent, the one before it (maybe still on its way to the live view) and one
+// the live view has let go.
+constexpr int kDisplayImagesKept = 3;
 
 } // namespace
 

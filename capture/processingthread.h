@@ -1,9 +1,9 @@
 #ifndef PROCESSINGTHREAD_H
 #define PROCESSINGTHREAD_H
 
+#include "imagerecycler.h"
 #include "processingflags.h"
 #include "processingsettings.h"
-#include "recycler.h"
 #include "taskdata.h"
 
 #include <QElapsedTimer>
@@ -101,7 +101,7 @@ private:
     int videoFps = 0;
     unsigned int frameCount = 0;
     // Display images the live view has let go, reused for the next frames; run() alone uses it.
-    Recycler<QImage> displayImages;
+    ImageRecycler displayImages;
 };
 
 #endif // PROCESSINGTHREAD_H

@@ -45,6 +45,7 @@ private slots:
     void clearDoesNotWaitForStarvedConsumer();
     void producerConsumerStress();
     void reusesOnlyFramesLetGo();
+    void frameOutlivesBuffer();
 };
 
 void TestImageBuffer::fullBufferBlocksProducerUntilGet()
@@ -216,6 +217,19 @@ void TestImageBuffer::reusesOnlyFramesLetGo()
     QCOMPARE(out.size(), wide.size());
     QCOMPARE(out.type(), wide.type());
     QCOMPARE(cv::norm(out, wide, cv::NORM_INF), 0.0);
+}
+
+void TestImageBuffer::frameOutlivesBuffer()
+{
+    cv::Mat taken;
+    {
+        ImageBuffer buffer(5);
+        buffer.addFrame(numbered(4));
+        buffer.addFrame(numbered(5)); // still queued when the buffer goes
+        taken = buffer.getFrame();
+    }
+    QCOMPARE(numberOf(taken), 4);
+    taken.release(); // its memory goes back after the buffer has gone
 }
 
 QTEST_GUILESS_MAIN(TestImageBuffer)
