@@ -25,6 +25,9 @@ cv::Mat FrameAllocator::copyOf(const cv::Mat &frame)
         return copy;
     copy.allocator = this;
     frame.copyTo(copy);
+    // The memory still comes back here when the copy goes; a later image written into the same
+    // header (which may outlive this allocator) gets memory of OpenCV's own.
+    copy.allocator = nullptr;
     return copy;
 }
 

@@ -230,6 +230,8 @@ void TestImageBuffer::frameOutlivesBuffer()
     }
     QCOMPARE(numberOf(taken), 4);
     taken.release(); // its memory goes back after the buffer has gone
+    taken.create(3, 3, CV_8UC1); // and the header takes new memory as any other
+    taken.setTo(cv::Scalar(1));
 }
 
 QTEST_GUILESS_MAIN(TestImageBuffer)
