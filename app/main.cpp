@@ -10,7 +10,6 @@
 
 int main(int argc, char *argv[])
 {
-    setUpAllocator();
     initResources();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);

@@ -11,19 +11,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <malloc.h>
-
-namespace {
-// Half the smallest frame a microscope delivers (640 x 480, 900 KB), far above ordinary blocks.
-constexpr int kMapThresholdBytes = 512 * 1024;
-}
-
 QSplashScreen *splashScreen = nullptr;
-
-void setUpAllocator()
-{
-    mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);
-}
 
 void initResources()
 {

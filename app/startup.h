@@ -16,12 +16,6 @@ extern QSplashScreen *splashScreen;
 // How long the splash stays up at least, however fast the main window could be built.
 constexpr int splashMinimumMs = 2000;
 
-// Makes the C library map every block of frame size or more from the system and hand it back
-// when freed. By default it raises that limit to the largest block freed so far and then keeps
-// freed frames in its heaps, so a long live session grows by however much those heaps hold.
-// Call first thing in main, before any thread starts.
-void setUpAllocator();
-
 // Registers the compiled-in pictures. The resource initialiser lives in a static library, where
 // the linker would drop it unless something refers to it; calling this again does no harm.
 void initResources();

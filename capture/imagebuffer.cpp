@@ -1,6 +1,6 @@
 #include "imagebuffer.h"
 
-#include "frameallocator.h"
+#include "framepool.h"
 
 #include <QDebug>
 
@@ -19,7 +19,7 @@ ImageBuffer::ImageBuffer(int size)
     , producerGate(std::make_unique<QSemaphore>(1))
     , consumerGate(std::make_unique<QSemaphore>(1))
     , bufferSize(size)
-    , frameAllocator(FrameAllocator::create(kSpareFrameBlocks))
+    , framePool(FramePool::create(kSpareFrameBlocks))
 {
 }
 
@@ -30,7 +30,7 @@ void ImageBuffer::addFrame(const cv::Mat &frame)
     producerGate->acquire();
     freeSlots->acquire();
     // The deep copy is made outside the mutex so that the consumer is never held up by it.
-    cv::Mat copy = frameAllocator->copyOf(frame);
+    cv::Mat copy = framePool->copyOf(frame);
     queueMutex.lock();
     frameQueue.append(copy);
     // From here the queue holds the only reference, so the frame's memory goes back where the

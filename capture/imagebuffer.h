@@ -13,7 +13,7 @@
 // and the processing thread (consumer).  The producer blocks while the buffer is full and
 // the consumer blocks while it is empty.  The memory of frames the consumer has let go is
 // reused for the next copies.
-class FrameAllocator;
+class FramePool;
 
 class ImageBuffer
 {
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<QSemaphore> producerGate;
     std::unique_ptr<QSemaphore> consumerGate;
     int bufferSize;
-    std::shared_ptr<FrameAllocator> frameAllocator;
+    std::shared_ptr<FramePool> framePool;
 };
 
 #endif // IMAGEBUFFER_H

@@ -1,5 +1,6 @@
 #include "processingthread.h"
 
+#include "framepool.h"
 #include "imagebuffer.h"
 #include "mattoqimage.h"
 
@@ -23,9 +24,9 @@ constexpr unsigned long kPassSleepMs = 16;
 
 constexpr int kFpsBlock = 16;
 
-// The image being sent, the one before it (maybe still on its way to the live view) and one
-// the live view has let go.
-constexpr int kDisplayImagesKept = 3;
+// Display image memory kept once no image uses it: one for the next frame and one for an image
+// the live view lets go of late.
+constexpr int kSpareDisplayBlocks = 2;
 
 } // namespace
 
@@ -37,7 +38,7 @@ ProcessingThread::ProcessingThread(ImageBuffer *imageBuffer, int inputWidth, int
     , frameCopy(inputHeight, inputWidth, CV_8UC3)
     , fullFrameRoi(0, 0, inputWidth, inputHeight)
     , currentRoi(0, 0, inputWidth, inputHeight)
-    , displayImages(kDisplayImagesKept)
+    , displayMemory(FramePool::create(kSpareDisplayBlocks))
 {
 }
 
@@ -90,8 +91,7 @@ void ProcessingThread::run()
 
         parametersMutex.lock();
         processWorkingImage();
-        outputImage = MatToQImage(frameCopy, displayImages.take());
-        displayImages.keep(outputImage);
+        outputImage = MatToQImage(frameCopy, *displayMemory);
         updateFPS(processingTime);
         emit newFrame(outputImage);
         if (writer)

@@ -1,7 +1,6 @@
 #ifndef PROCESSINGTHREAD_H
 #define PROCESSINGTHREAD_H
 
-#include "imagerecycler.h"
 #include "processingflags.h"
 #include "processingsettings.h"
 #include "taskdata.h"
@@ -19,6 +18,7 @@
 #include <atomic>
 #include <memory>
 
+class FramePool;
 class ImageBuffer;
 
 // The consumer side of the pipeline: takes each frame from the frame buffer, applies the
@@ -100,8 +100,8 @@ private:
     std::unique_ptr<cv::VideoWriter> writer;
     int videoFps = 0;
     unsigned int frameCount = 0;
-    // Display images the live view has let go, reused for the next frames; run() alone uses it.
-    ImageRecycler displayImages;
+    // The display images' memory, which comes back as the live view lets go of each.
+    std::shared_ptr<FramePool> displayMemory;
 };
 
 #endif // PROCESSINGTHREAD_H

@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "framepool.h"
 #include "mattoqimage.h"
 
 #include <QTest>
@@ -115,28 +116,30 @@ void TestMatToQImage::reusesOnlyAnImageNobodyElseHolds()
 {
     const cv::Mat first(4, 3, CV_8UC3, cv::Scalar(1, 2, 3));
     const cv::Mat second(4, 3, CV_8UC3, cv::Scalar(4, 5, 6));
-    QImage image = MatToQImage(first);
-    const uchar *memory = image.constBits();
+    QImage image;
+    {
+        const std::shared_ptr<FramePool> memory = FramePool::create(2);
+        image = MatToQImage(first, *memory);
+        const uchar *letGo = image.constBits();
+        image = QImage();
+        image = MatToQImage(second, *memory);
+        QCOMPARE(image.constBits(), letGo); // the memory of the image let go carries the next
+        QCOMPARE(image.format(), QImage::Format_RGB888);
+        QCOMPARE(image.pixel(2, 3), qRgb(6, 5, 4));
 
-    QImage reused = MatToQImage(second, std::move(image));
-    QCOMPARE(reused.constBits(), memory);
-    QCOMPARE(reused.pixel(2, 3), qRgb(6, 5, 4));
+        // Still held: never written into.
+        const QImage next = MatToQImage(first, *memory);
+        QVERIFY(next.constBits() != image.constBits());
+        QCOMPARE(next.pixel(2, 3), qRgb(3, 2, 1));
+        QCOMPARE(image.pixel(2, 3), qRgb(6, 5, 4));
 
-    // Still shown elsewhere: never written into.
-    const QImage shown = reused;
-    const QImage fresh = MatToQImage(first, reused);
-    QVERIFY(fresh.constBits() != memory);
-    QCOMPARE(fresh.pixel(2, 3), qRgb(3, 2, 1));
-    QCOMPARE(shown.pixel(2, 3), qRgb(6, 5, 4));
-
-    // Another size or format gives a new image of the right kind.
-    reused = QImage();
-    QImage other = MatToQImage(cv::Mat(5, 2, CV_8UC3, cv::Scalar(7, 8, 9)), QImage(shown));
-    QCOMPARE(other.size(), QSize(2, 5));
-    QCOMPARE(other.pixel(1, 4), qRgb(9, 8, 7));
-    const QImage grey = MatToQImage(cv::Mat(4, 3, CV_8UC1, cv::Scalar(200)), std::move(other));
-    QCOMPARE(grey.format(), QImage::Format_Indexed8);
-    QCOMPARE(grey.pixel(2, 3), qRgb(200, 200, 200));
+        const QImage grey = MatToQImage(cv::Mat(4, 3, CV_8UC1, cv::Scalar(200)), *memory);
+        QCOMPARE(grey.format(), QImage::Format_Indexed8);
+        QCOMPARE(grey.pixel(2, 3), qRgb(200, 200, 200));
+        QVERIFY(MatToQImage(cv::Mat(4, 4, CV_16UC3), *memory).isNull());
+    }
+    // The image outlives the pool that gave its memory.
+    QCOMPARE(image.pixel(0, 0), qRgb(6, 5, 4));
 }
 
 QTEST_GUILESS_MAIN(TestMatToQImage)
