@@ -2,6 +2,7 @@
 
 #include "globelsettings.h"
 #include "mediafileinfo.h"
+#include "previewwindow.h"
 #include "startup.h"
 
 #include <QAction>
@@ -292,8 +293,22 @@ void PhotoView::openItem(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    // Photos open in the editor window (kept in openEditors by path) and videos in the player
-    // window; neither window exists in this build yet, so there is nothing to open.
+    if (isVideoGallery()) {
+        // Videos open in the player window, which does not exist in this build yet.
+        return;
+    }
+    const int row = index.row();
+    const QString path = records.at(row)->path;
+    if (PreviewWindow *editor = openEditors.value(path)) {
+        // One editor per photo: bring it up instead of opening a second one.
+        if (QWidget *active = QApplication::activeWindow())
+            active->showMinimized();
+        editor->showMaximized();
+        return;
+    }
+    auto *editor = new PreviewWindow(nullptr, &records, row, &openEditors);
+    editor->showNormal();
+    openEditors.insert(path, editor);
 }
 
 QString PhotoView::dataFolder()
