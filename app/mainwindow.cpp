@@ -9,6 +9,7 @@
 #include "globelsettings.h"
 #include "maglineedit.h"
 #include "photoview.h"
+#include "pictureresolution.h"
 #include "processingsettings.h"
 #include "processingthread.h"
 
@@ -43,20 +44,17 @@ const char *const kStampPattern = "yyMMddhhmmsszzz";
 const char *const kVideoIcon = ":/new/res/32/video-camera.png";
 const char *const kVideoBlinkIcon = ":/new/res/32/video-camera1.png";
 
-// A photo's resolution field carries the capture magnification: the dots per metre are
-// multiplied by it, or halved when none is set (below 1, or not a number).
-void writeMagnification(QImage &image, const QString &magnificationText)
+// The capture magnification in the field, committed or only typed: 0 for none.  A number that a
+// JPEG photo cannot hold gives none as well, and the reason in *refusal.
+float fieldMagnification(const QString &text, QString *refusal)
 {
-    const float m = magnificationText.toFloat();
-    auto scaled = [m](int d) {
-        if (m >= 1.0f)
-            return int(double(float(d) * m) + 0.5);
-        return int(double(d) * 0.5 + 0.5);
-    };
-    const int x = scaled(image.dotsPerMeterX());
-    const int y = scaled(image.dotsPerMeterY());
-    image.setDotsPerMeterX(x);
-    image.setDotsPerMeterY(y);
+    bool ok = false;
+    const float m = text.toFloat(&ok);
+    if (!ok || (qIsFinite(m) && m < 1.0f))
+        return 0.0f;
+    if (!PictureResolution::canStore(m, "jpeg", refusal))
+        return 0.0f;
+    return m;
 }
 
 // Width and height from a Resolution entry's text such as "1280*1024" or "3072*2304 (7M)".
@@ -488,16 +486,23 @@ void MainWindow::doCapturePhoto()
     path += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern)) + QStringLiteral(".jpg");
     qDebug().noquote() << path;
     QImage image = shown.toImage();
-    // The JPEG writer takes 24-bit rows as they are; the conversion costs less than the copy
-    // that setting the resolution on the shared image would make, and the file is the same.
+    // The JPEG writer takes 24-bit rows as they are; the conversion costs less than the
+    // writer's own conversion of 32-bit rows, and the file is the same.
     if (image.format() == QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB888);
-    writeMagnification(image, magEdit->text());
-    if (!folderMade || !image.save(path, nullptr, 95)) {
+    // Never lose a photo over its magnification: one that cannot be stored is left out.
+    QString refusal;
+    const float magnification = fieldMagnification(magEdit->text(), &refusal);
+    if (!folderMade || !PictureResolution::saveJpeg(path, image, magnification, 95)) {
         // Nothing is listed for a photo that is not on disk.
         qDebug().noquote() << "ERROR: Could not save photo" << path;
         QMessageBox::warning(this, tr("Photo"), tr("The photo could not be saved:\n%1").arg(path));
         return;
+    }
+    if (!refusal.isEmpty()) {
+        // The timed series takes photos through here too, so no box waits for an answer.
+        qDebug().noquote() << "WARNING: Photo saved without magnification:" << refusal;
+        statusBar()->showMessage(tr("Photo saved without magnification: %1").arg(refusal), 10000);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui->PhotolistView->addMediaFile(path, image);
@@ -535,8 +540,7 @@ void MainWindow::ImportSnapBmp(QString filename)
         painter.drawText(QPoint(0, 40), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
     image.save(target);
-    writeMagnification(image, magEdit->text());
-    image.save(target, nullptr, 98);
+    PictureResolution::saveJpeg(target, image, fieldMagnification(magEdit->text(), nullptr), 98);
     QFile::remove(filename);
     ui->PhotolistView->addMediaFile(target);
 }
@@ -633,15 +637,18 @@ void MainWindow::doChangeSysMagnification(QString text)
     const QString current = magEdit->text();
     if (current.isEmpty() || current == tr("None"))
         return;
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    if (ok && value >= 1.0f) {
+    QString refusal;
+    const float value = fieldMagnification(text, &refusal);
+    if (value >= 1.0f) {
         GlobelSettings *settings = GlobelSettings::instance();
         settings->systemMagnification = value;
         emit settings->MagnificationChanged(value);
         return;
     }
+    // "None" first: the box takes the focus, and a commit in between then finds nothing to do.
     magEdit->setText(tr("None"));
+    if (!refusal.isEmpty())
+        QMessageBox::warning(this, tr("Magnification"), refusal);
 }
 
 void MainWindow::doMagnificationClicked(bool hasFocus)
