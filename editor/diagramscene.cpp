@@ -14,11 +14,13 @@
 #include "measuretool_line.h"
 #include "measuretool_polyline.h"
 #include "pictureinfo.h"
+#include "pictureresolution.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QMessageBox>
 #include <QPainterPath>
 #include <QTextCursor>
 #include <QUndoStack>
@@ -263,7 +265,11 @@ void DiagramScene::calibrate(const QPointF &pos, Qt::MouseButton button)
     const int result = dialog->exec();
     dialog.reset();
     if (result == QDialog::Accepted) {
-        if (useMagnification) {
+        QString reason;
+        if (useMagnification && !PictureResolution::canStore(magnification, "jpeg", &reason)) {
+            // Photos are JPEGs: a capture magnification they cannot hold is not taken on.
+            QMessageBox::warning(qobject_cast<QWidget *>(parent()), MagDialog::tr("Adjust magnification"), reason);
+        } else if (useMagnification) {
             GlobelSettings *settings = GlobelSettings::instance();
             settings->systemMagnification = magnification;
             emit settings->MagnificationChanged(magnification);

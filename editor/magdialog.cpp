@@ -2,6 +2,7 @@
 
 #include "itemstyle.h"
 #include "pictureinfo.h"
+#include "pictureresolution.h"
 #include "ui_magdialog.h"
 
 #include <QDoubleValidator>
@@ -10,12 +11,6 @@
 
 namespace {
 const int PixelUnit = 2;
-
-// Dots per metre of a picture at magnification 1.
-float referenceDotsPerMeter()
-{
-    return float(double(96.0f * 1000.0f) / 25.4);
-}
 }
 
 MagDialog::MagDialog(QWidget *parent, PictureInfo *pictureInfo, double measuredLength, float *outMagnification,
@@ -55,7 +50,7 @@ void MagDialog::doChangeValue(const QString &text)
         float f = pictureInfo->dotsPerMeter;
         if (pictureInfo->magnification < 1.0)
             f *= 30.0f;
-        c = measuredLength * double(f) / double(referenceDotsPerMeter()) / actual;
+        c = measuredLength * double(f) / double(PictureResolution::referenceDotsPerMeter()) / actual;
     }
     ui->MagEdit->setText(std::isfinite(c) && c >= 1 ? QString::number(c, 'f', 2) : tr("None"));
 }

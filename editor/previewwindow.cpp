@@ -7,6 +7,7 @@
 #include "penstyleaction.h"
 #include "penwidthaction.h"
 #include "pictureinfo.h"
+#include "pictureresolution.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,9 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -31,6 +35,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
@@ -50,11 +55,7 @@ enum MagnificationCommand {
     StartCalibration = 5
 };
 
-// Dots per metre of a picture at magnification 1.
-float referenceDotsPerMeter()
-{
-    return float(double(96.0f * 1000.0f) / 25.4);
-}
+using PictureResolution::referenceDotsPerMeter;
 
 QIcon colorIcon(const QColor &color)
 {
@@ -550,16 +551,42 @@ bool PreviewWindow::saveImage(const QString &caption, const QString &filter)
     const QString name = QFileDialog::getSaveFileName(this, caption, QString(), filter);
     if (name.isEmpty())
         return false;
-    QImage image = renderImage();
-    const int dotsPerMeter = int(std::lround(scene->pictureInfo->dotsPerMeter));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    if (image.save(name))
+    QString error;
+    if (saveRendered(name, &error))
         return true;
-    QMessageBox::warning(this, tr("Save"), tr("The picture could not be saved as\n%1\nChoose a name ending in "
+    QMessageBox::warning(this, tr("Save"), tr("The picture could not be saved as\n%1\n%2\nChoose a name ending in "
                                               ".jpg, .bmp, .png or .tif in a folder you can write to.")
-                                               .arg(QDir::toNativeSeparators(name)));
+                                               .arg(QDir::toNativeSeparators(name), error));
     return false;
+}
+
+bool PreviewWindow::saveRendered(const QString &name, QString *error) const
+{
+    // The annotated picture keeps the picture's magnification, in the format its name asks for.
+    const QImage image = renderImage();
+    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    if (format == "jpg" || format == "jpeg")
+        return PictureResolution::saveJpeg(name, image, scene->pictureInfo->magnification, -1, error);
+    QImage copy = image;
+    const int dotsPerMeter = int(std::lround(scene->pictureInfo->dotsPerMeter));
+    copy.setDotsPerMeterX(dotsPerMeter);
+    copy.setDotsPerMeterY(dotsPerMeter);
+    // Written beside and moved over, so that a failure leaves a file of that name as it was.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    if (!writer.write(copy)) {
+        *error = writer.errorString();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void PreviewWindow::savePNG()
@@ -705,13 +732,14 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
 void PreviewWindow::readPictureInfo(const QString &path, const QPixmap &pixmap)
 {
     PictureInfo *info = scene->pictureInfo.get();
-    const QImage image(path);
     const float s = referenceDotsPerMeter();
+    // The same reference on every screen: a photo reads the same wherever it is opened.
     info->dpi = 96;
-    float d = float(image.dotsPerMeterX());
+    bool ok = false;
+    const float d = PictureResolution::readDotsPerMeter(path, &ok);
     info->width = pixmap.width();
     info->height = pixmap.height();
-    if (image.isNull() || d <= 0) {
+    if (!ok || !(d > 0)) {
         // Nothing to read a calibration from: lengths as for a picture without magnification.
         info->dotsPerMeter = s;
         info->magnification = 0;
@@ -736,8 +764,11 @@ void PreviewWindow::doChangeMagnification(QString text)
     const float v = text.toFloat();
     if (!(v >= 1))
         return;
-    if (!std::isfinite(v)) {
-        statusBar()->showMessage(tr("The magnification %1 cannot be stored in the picture.").arg(text), 5000);
+    QString reason;
+    if (!canStorePicture(v, &reason)) {
+        statusBar()->showMessage(tr("The picture keeps its magnification %1. %2")
+                                     .arg(magnificationText(float(scene->pictureInfo->magnification)), reason),
+                                 10000);
         return;
     }
     PictureInfo *info = scene->pictureInfo.get();
@@ -773,8 +804,13 @@ void PreviewWindow::AdjustMag()
     switch (action->data().toInt()) {
     case SetPictureMagnification: {
         const double v = QInputDialog::getDouble(this, tr("Set Picture Maginification"), prompt, 1.0, 1.0, 9999.99, 2, &ok);
+        QString reason;
         if (!ok)
             return;
+        if (!canStorePicture(v, &reason)) {
+            QMessageBox::warning(this, tr("Set Picture Maginification"), reason);
+            return;
+        }
         info->magnification = v;
         info->dotsPerMeter = float(v * double(referenceDotsPerMeter()));
         magnificationEdit->setText(QString::number(float(v), 'f', 3));
@@ -785,8 +821,14 @@ void PreviewWindow::AdjustMag()
     }
     case SetCaptureMagnification: {
         const double v = QInputDialog::getDouble(this, tr("Set Capture Maginification"), prompt, 1.0, 1.0, 9999.99, 2, &ok);
+        QString reason;
         if (!ok)
             return;
+        // Photos are JPEGs: the capture magnification must fit in one.
+        if (!PictureResolution::canStore(v, "jpeg", &reason)) {
+            QMessageBox::warning(this, tr("Set Capture Maginification"), reason);
+            return;
+        }
         settings->systemMagnification = float(v);
         emit settings->MagnificationChanged(float(v));
         break;
@@ -816,11 +858,13 @@ void PreviewWindow::writeBackMagnification()
     if (!magnificationEdited)
         return;
     magnificationEdited = false;
-    QImage image(fileName);
-    if (image.isNull())
-        return;
-    const int d = int(std::lround(scene->pictureInfo->dotsPerMeter));
-    image.setDotsPerMeterX(d);
-    image.setDotsPerMeterY(d);
-    image.save(fileName);
+    QString error;
+    if (!PictureResolution::writeMagnification(fileName, scene->pictureInfo->magnification, &error))
+        QMessageBox::warning(this, tr("Magnification"),
+                             tr("The magnification could not be stored in the picture.\n%1").arg(error));
+}
+
+bool PreviewWindow::canStorePicture(double magnification, QString *reason) const
+{
+    return PictureResolution::canStore(magnification, QImageReader::imageFormat(fileName), reason);
 }

@@ -11,9 +11,13 @@
 #include "measurecircle.h"
 #include "measureline.h"
 #include "pictureinfo.h"
+#include "pictureresolution.h"
 #include "simcamera.h"
+#include "testutil.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +76,8 @@ private slots:
     void readingMagnification();
     void typingMagnification();
     void captureMagnificationReachesMainWindow();
+    void writeBack_data();
+    void writeBack();
     void rulerMeasuresItsLength_data();
     void rulerMeasuresItsLength();
     void missingPictureShowsFiniteLengths();
@@ -429,6 +435,100 @@ void TestMeasurement::captureMagnificationReachesMainWindow()
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 0.5f);
     QCOMPARE(mainField->text(), QStringLiteral("None"));
     QCOMPARE(field->text(), QStringLiteral("20.000"));
+}
+
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything after a JPEG's JFIF header: the tables and the compressed picture.
+QByteArray afterJfif(const QByteArray &jpeg)
+{
+    const int length = (uchar(jpeg[4]) << 8) | uchar(jpeg[5]);
+    return jpeg.mid(4 + length);
+}
+
+QString shownFor(const QString &path)
+{
+    QList<MediaFileInfo *> records{new MediaFileInfo(path)};
+    QMap<QString, PreviewWindow *> map;
+    auto *window = new PreviewWindow(nullptr, &records, 0, &map);
+    QString text;
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (edit->maximumWidth() == 88)
+            text = edit->text();
+    delete window;
+    qDeleteAll(records);
+    return text;
+}
+} // namespace
+
+void TestMeasurement::writeBack_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("taken");  // the magnification the photo was taken at
+    QTest::addColumn<QString>("change"); // what the user does in the editor: "" nothing, a typed value, "reset"
+    QTest::addColumn<QString>("reopened");
+
+    QTest::newRow("jpeg untouched") << "jpg" << 20.0 << "" << "20.000";
+    QTest::newRow("jpeg without magnification untouched") << "jpg" << 0.0 << "" << "None";
+    QTest::newRow("jpeg 1.000 typed") << "jpg" << 0.0 << "1" << "1.000";
+    QTest::newRow("jpeg 2.5 typed") << "jpg" << 20.0 << "2.5" << "2.500";
+    QTest::newRow("jpeg 1000 typed") << "jpg" << 20.0 << "1000" << "999.993";
+    QTest::newRow("jpeg reset") << "jpg" << 20.0 << "reset" << "None";
+    QTest::newRow("jpeg too large for the file") << "jpg" << 20.0 << "2000" << "200.000";
+    QTest::newRow("png 3780 untouched") << "png" << 3780 / Reference << "" << "1.000";
+    QTest::newRow("png 1.000 typed") << "png" << 0.0 << "1" << "1.000";
+    QTest::newRow("png reset") << "png" << 20.0 << "reset" << "None";
+}
+
+void TestMeasurement::writeBack()
+{
+    QFETCH(QString, format);
+    QFETCH(double, taken);
+    QFETCH(QString, change);
+    QFETCH(QString, reopened);
+
+    const QString path = dir.filePath(QStringLiteral("photo.") + format);
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    if (format == QLatin1String("jpg")) {
+        QVERIFY(PictureResolution::saveJpeg(path, image, taken, 95));
+    } else {
+        const int d = taken < 1 ? int(Reference / 2) : int(std::lround(taken * Reference));
+        image.setDotsPerMeterX(d);
+        image.setDotsPerMeterY(d);
+        QVERIFY(image.save(path));
+    }
+    const QByteArray before = fileBytes(path);
+    const QImage pixelsBefore(path);
+
+    {
+        EditorWindow editor({path});
+        if (change == QLatin1String("reset")) {
+            QVERIFY(trigger(editor.window, QStringLiteral("Reset Picture Magnification")));
+        } else if (!change.isEmpty()) {
+            QLineEdit *field = magnificationField(editor.window);
+            field->clear();
+            QTest::keyClicks(field, change);
+        }
+        ModalCloser closer;
+        QVERIFY(editor.window->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor.window.isNull());
+    }
+
+    const QByteArray after = fileBytes(path);
+    if (change.isEmpty())
+        QCOMPARE(QCryptographicHash::hash(after, QCryptographicHash::Sha256),
+                 QCryptographicHash::hash(before, QCryptographicHash::Sha256));
+    if (format == QLatin1String("jpg"))
+        QCOMPARE(afterJfif(after), afterJfif(before)); // only the density ever changes
+    QCOMPARE(QImage(path), pixelsBefore);
+    QCOMPARE(shownFor(path), reopened);
 }
 
 void TestMeasurement::rulerMeasuresItsLength_data()
