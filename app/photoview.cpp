@@ -2,6 +2,7 @@
 
 #include "globelsettings.h"
 #include "mediafileinfo.h"
+#include "player.h"
 #include "startup.h"
 
 #include <QAction>
@@ -292,8 +293,16 @@ void PhotoView::openItem(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    // Photos open in the editor window (kept in openEditors by path) and videos in the player
-    // window; neither window exists in this build yet, so there is nothing to open.
+    if (isVideoGallery()) {
+        // Every open gets a window of its own, also for a video already playing in another.
+        QString path = index.data(Qt::ToolTipRole).toString();
+        path.chop(4);
+        auto *player = new Player(this, path + videoFileSuffix);
+        player->showNormal();
+        return;
+    }
+    // Photos open in the editor window (kept in openEditors by path); it does not exist in this
+    // build yet, so there is nothing to open.
 }
 
 QString PhotoView::dataFolder()
