@@ -3,6 +3,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
+
+namespace {
+
+// Time for the window manager to let go of the full-screen window.
+const int releaseDelayMs = 250;
+
+} // namespace
 
 VideoWidget::VideoWidget(QWidget *parent)
     : QVideoWidget(parent)
@@ -14,6 +22,20 @@ VideoWidget::VideoWidget(QWidget *parent)
     setPalette(p);
 
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Full screen makes the widget a window of its own, managed by the window manager. Put back into
+// the player at once, an X11 window manager can still be letting go of it and then keeps it as a
+// separate window beside the player. So the full-screen window is hidden first and goes back into
+// the player once the window manager has had time to release it.
+void VideoWidget::setFullScreen(bool fullScreen)
+{
+    if (fullScreen || !isFullScreen() || !isWindow()) {
+        QVideoWidget::setFullScreen(fullScreen);
+        return;
+    }
+    hide();
+    QTimer::singleShot(releaseDelayMs, this, [this] { QVideoWidget::setFullScreen(false); });
 }
 
 void VideoWidget::mousePressEvent(QMouseEvent *event)

@@ -12,6 +12,10 @@ class VideoWidget : public QVideoWidget
 public:
     explicit VideoWidget(QWidget *parent);
 
+public slots:
+    // Stands in for QVideoWidget's own, for every caller and connection: see the source.
+    void setFullScreen(bool fullScreen);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

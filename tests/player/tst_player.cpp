@@ -452,7 +452,7 @@ void TestPlayer::videoFullScreen()
     QCOMPARE(parts.media->state(), QMediaPlayer::PlayingState);
 
     QTest::keyClick(parts.video, Qt::Key_Escape);
-    QVERIFY(!parts.video->isWindow());
+    QTRY_VERIFY(!parts.video->isWindow());
     QVERIFY(!parts.video->isFullScreen());
     QCOMPARE(parts.video->parentWidget(), player.centralWidget());
     QVERIFY(parts.video->isVisible());
@@ -462,6 +462,7 @@ void TestPlayer::videoFullScreen()
     QTest::keyClick(parts.video, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
     QVERIFY(parts.video->isFullScreen());
     QTest::mouseDClick(parts.video, Qt::LeftButton);
+    QTRY_VERIFY(!parts.video->isWindow());
     QVERIFY(!parts.video->isFullScreen());
     QCOMPARE(parts.video->parentWidget(), player.centralWidget());
 }

@@ -259,8 +259,9 @@ void TestPlayerControls::doubleClickTogglesFullScreen()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toBool(), true);
 
+    // Back inside its window, once the full-screen window has been let go.
     QTest::mouseDClick(video, Qt::LeftButton);
-    QVERIFY(!video->isWindow());
+    QTRY_VERIFY(!video->isWindow());
     QVERIFY(!video->isFullScreen());
     QCOMPARE(video->parentWidget(), &window);
     QVERIFY(video->isVisible());
@@ -305,8 +306,9 @@ void TestPlayerControls::keys()
     }
 
     QTest::keyClick(video, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(video->isWindow(), fullScreenAfter);
     QCOMPARE(video->isFullScreen(), fullScreenAfter);
-    QCOMPARE(video->isWindow(), fullScreenAfter);
+    QVERIFY(video->isVisible());
     QCOMPARE(host.keys, passedOn ? QList<int>{key} : QList<int>{});
 }
 
