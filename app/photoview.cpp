@@ -2,6 +2,7 @@
 
 #include "globelsettings.h"
 #include "mediafileinfo.h"
+#include "player.h"
 #include "previewwindow.h"
 #include "startup.h"
 
@@ -294,7 +295,11 @@ void PhotoView::openItem(const QModelIndex &index)
     if (!index.isValid())
         return;
     if (isVideoGallery()) {
-        // Videos open in the player window, which does not exist in this build yet.
+        // Every open gets a window of its own, also for a video already playing in another.
+        QString path = index.data(Qt::ToolTipRole).toString();
+        path.chop(4);
+        auto *player = new Player(this, path + videoFileSuffix);
+        player->showNormal();
         return;
     }
     const int row = index.row();
