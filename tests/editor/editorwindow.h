@@ -57,6 +57,23 @@ inline QMenu *submenu(const QMenu *menu, const QString &title)
     return action ? action->menu() : nullptr;
 }
 
+// The colour of an entry's square icon.
+inline QColor iconColour(const QAction *action)
+{
+    return action->icon().pixmap(20, 20).toImage().pixelColor(10, 10);
+}
+
+// The items of one type, bottom-most first: in the order they were drawn.
+template <typename T>
+QList<T *> itemsOf(QGraphicsScene *scene)
+{
+    QList<T *> items;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
+        if (item->type() == T::Type)
+            items << static_cast<T *>(item);
+    return items;
+}
+
 template <typename T>
 T *widgetEntry(const QMenu *menu)
 {

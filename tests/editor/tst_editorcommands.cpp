@@ -17,25 +17,6 @@
 #include <QPainter>
 #include <QSpinBox>
 
-namespace {
-
-template <typename T>
-QList<T *> itemsOf(QGraphicsScene *scene)
-{
-    QList<T *> items;
-    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
-        if (item->type() == T::Type)
-            items << static_cast<T *>(item);
-    return items;
-}
-
-QColor iconColour(const QAction *action)
-{
-    return action->icon().pixmap(20, 20).toImage().pixelColor(10, 10);
-}
-
-} // namespace
-
 class TestEditorCommands : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,23 @@
 #include <QLocale>
 #include <QtTest>
 
+namespace {
+
+// Picture information whose measuring style has the given unit.
+struct Measuring
+{
+    explicit Measuring(int unit)
+    {
+        style.unit = unit;
+        info.measureStyle = &style;
+    }
+
+    ItemStyle style;
+    PictureInfo info;
+};
+
+} // namespace
+
 class TestPictureInfo : public QObject
 {
     Q_OBJECT
@@ -53,26 +70,21 @@ void TestPictureInfo::lengths()
     QFETCH(double, pixels);
     QFETCH(QString, text);
 
-    ItemStyle measureStyle;
-    measureStyle.unit = unit;
-    PictureInfo info;
-    info.measureStyle = &measureStyle;
-    info.magnification = magnification;
-    info.dotsPerMeter = dotsPerMeter;
-    QCOMPARE(info.formatLength(info.lengthInUnit(pixels)), text);
+    Measuring m(unit);
+    m.info.magnification = magnification;
+    m.info.dotsPerMeter = dotsPerMeter;
+    QCOMPARE(m.info.formatLength(m.info.lengthInUnit(pixels)), text);
 }
 
 // Before a picture is loaded: magnification 1.000125 in single precision, 3780 dots per metre,
 // and so no factor 30.
 void TestPictureInfo::freshInformation()
 {
-    ItemStyle measureStyle;
-    PictureInfo info;
-    info.measureStyle = &measureStyle;
-    QCOMPARE(info.magnification, 1.0001250505447388);
-    QCOMPARE(info.dpi, 96);
-    QCOMPARE(info.dotsPerMeter, 3780.0f);
-    QCOMPARE(info.formatLength(info.lengthInUnit(3780)), QString("1000.000 mm"));
+    const Measuring m(0);
+    QCOMPARE(m.info.magnification, 1.0001250505447388);
+    QCOMPARE(m.info.dpi, 96);
+    QCOMPARE(m.info.dotsPerMeter, 3780.0f);
+    QCOMPARE(m.info.formatLength(m.info.lengthInUnit(3780)), QString("1000.000 mm"));
 }
 
 void TestPictureInfo::formatLength_data()
@@ -95,15 +107,12 @@ void TestPictureInfo::formatLength()
     QFETCH(int, unit);
     QFETCH(QString, text);
 
-    ItemStyle measureStyle;
-    measureStyle.unit = unit;
-    PictureInfo info;
-    info.measureStyle = &measureStyle;
-    QCOMPARE(info.formatLength(value), text);
+    const Measuring m(unit);
+    QCOMPARE(m.info.formatLength(value), text);
 
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString german = info.formatLength(value);
+    const QString german = m.info.formatLength(value);
     QLocale::setDefault(saved);
     QCOMPARE(german, text);
 }

@@ -47,11 +47,6 @@ QStringList describe(const QMenu *menu, const QString &indent = QString())
     return lines;
 }
 
-QColor iconColour(const QAction *action)
-{
-    return action->icon().pixmap(20, 20).toImage().pixelColor(10, 10);
-}
-
 QList<PreviewWindow *> openWindows()
 {
     QList<PreviewWindow *> windows;
