@@ -212,9 +212,10 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
     const QPointF pos = mouseEvent->scenePos();
     if (currentLine && (mode == DrawArrow || mode == DrawLine)) {
-        // Nothing drawn: the release ends here, without the standard handling.
-        if (!releaseLine(pos))
-            return;
+        // Also a click that drew nothing ends with the standard handling: it lets go of an item
+        // that the press reached, which would otherwise keep the mouse (a note clicked into
+        // would keep the focus at the next click elsewhere).
+        releaseLine(pos);
     } else if (freehandPath && mode == DrawFreehand) {
         freehandPath->lineTo(pos);
         freehandItem->setPath(*freehandPath);
@@ -235,7 +236,7 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
     QGraphicsScene::mouseReleaseEvent(mouseEvent);
 }
 
-bool DiagramScene::releaseLine(const QPointF &pos)
+void DiagramScene::releaseLine(const QPointF &pos)
 {
     // Judged as released: a drag out and back is as short as a click.
     currentLine->setLine(QLineF(currentLine->line().p1(), pos));
@@ -247,7 +248,6 @@ bool DiagramScene::releaseLine(const QPointF &pos)
         delete currentLine;
     }
     currentLine = nullptr;
-    return drawn;
 }
 
 void DiagramScene::calibrate(const QPointF &pos, Qt::MouseButton button)

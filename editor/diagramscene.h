@@ -87,7 +87,7 @@ protected:
 private:
     void pressLine(QGraphicsLineItem *line, const QPointF &pos);
     void pressNote(const QPointF &pos);
-    bool releaseLine(const QPointF &pos);
+    void releaseLine(const QPointF &pos);
     void calibrate(const QPointF &pos, Qt::MouseButton button);
     void abandonAngle();
 
