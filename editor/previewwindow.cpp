@@ -245,7 +245,8 @@ void PreviewWindow::createToolBars()
     scaleLabel->setBuddy(scaleSlider);
     auto *statusSpacer = new QWidget;
     statusSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    statusBar()->addWidget(statusSpacer, 0);
+    // The spacer takes the width, so that slider and percentage sit at the right end.
+    statusBar()->addWidget(statusSpacer, 1);
     statusBar()->addWidget(scaleSlider, 0);
     statusBar()->addWidget(scaleLabel, 0);
 }

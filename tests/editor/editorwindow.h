@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
