@@ -9,6 +9,7 @@
 #include "maglineedit.h"
 #include "mainwindow.h"
 #include "photoview.h"
+#include "pipelineteardown.h"
 #include "probevideo.h"
 #include "testutil.h"
 
@@ -26,12 +27,21 @@
 
 #include <memory>
 
+// Destroying the window tears the pipeline down; a hang there fails the test within seconds.
+struct BoundedDelete
+{
+    void operator()(MainWindow *window) const
+    {
+        runBounded("main window teardown", [window] { delete window; });
+    }
+};
+
 struct CaptureWindow
 {
-    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<MainWindow, BoundedDelete> w;
 
     CaptureWindow()
-        : w(std::make_unique<MainWindow>())
+        : w(new MainWindow)
     {
         w->show();
     }
