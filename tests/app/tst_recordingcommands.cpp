@@ -72,12 +72,7 @@ void TestRecordingCommands::initTestCase()
 
 void TestRecordingCommands::init()
 {
-    folders = std::make_unique<QTemporaryDir>();
-    GlobelSettings *s = GlobelSettings::instance();
-    s->photoDir = folders->filePath(QStringLiteral("photos"));
-    s->videoDir = folders->filePath(QStringLiteral("videos"));
-    s->showDateTime = false;
-    s->lastDeviceType = 0;
+    folders = useFreshFolders();
 }
 
 void TestRecordingCommands::recordStartToEnd()

@@ -137,12 +137,7 @@ void TestTimedCapture::initTestCase()
 
 void TestTimedCapture::init()
 {
-    folders = std::make_unique<QTemporaryDir>();
-    GlobelSettings *s = GlobelSettings::instance();
-    s->photoDir = folders->filePath(QStringLiteral("photos"));
-    s->videoDir = folders->filePath(QStringLiteral("videos"));
-    s->showDateTime = false;
-    s->lastDeviceType = 0;
+    folders = useFreshFolders();
     // Each test starts with no recording running and no dialog open.
     if (live) {
         QVERIFY(waitUntil([&] { return !live->blinkRunning(); }));
@@ -172,12 +167,7 @@ void TestTimedCapture::cleanupTestCase()
 // One window with live frames, shared by the tests; each test has its own folders.
 CaptureWindow *TestTimedCapture::liveWindow()
 {
-    if (!live) {
-        live = std::make_unique<CaptureWindow>();
-        if (!live->waitForFrame())
-            live.reset();
-    }
-    return live.get();
+    return sharedLiveWindow(live);
 }
 
 MyTimer *TestTimedCapture::openTimer(CaptureWindow *win)
