@@ -72,7 +72,6 @@ bool writePicture(const QString &fileName, int width, int height, const QColor &
     return image.save(fileName);
 }
 
-
 } // namespace
 
 class TestGalleryList : public QObject
