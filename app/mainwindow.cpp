@@ -8,11 +8,13 @@
 #include "framelabel.h"
 #include "globelsettings.h"
 #include "maglineedit.h"
+#include "mytimer.h"
 #include "photoview.h"
 #include "pictureresolution.h"
 #include "processingsettings.h"
 #include "processingthread.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -202,6 +204,10 @@ MainWindow::~MainWindow()
     delete noDeviceLabel;
     // D2
     disconnectCamera();
+    // A recording whose end report never came (the program ended first) has been finished by
+    // the teardown: it is listed like any other.
+    if (!recordingFile.isEmpty() && QFile::exists(recordingFile))
+        ui->VideolistView->addMediaFile(recordingFile);
     // D3
     delete dateTimeGroup;
     delete resolutionGroup;
@@ -249,7 +255,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     GlobelSettings::instance()->saveSettings();
-    if (ui->actionVideo->isChecked())
+    // Any recording, also a timed one (Video unchecked), is asked to stop.
+    if (!recordingFile.isEmpty())
         doCaptureVideo(false);
     event->accept();
     QApplication::closeAllWindows();
@@ -566,25 +573,57 @@ void MainWindow::doImport()
 
 void MainWindow::doCaptureVideo(bool on)
 {
+    if (!on) {
+        // A stop also drops a start that waits, and reaches a recording whose start report has
+        // not come yet, so that none runs on unseen.
+        startWaiting = false;
+        requestStop();
+        return;
+    }
+    if (ui->frameLabel->pixmap(Qt::ReturnByValue).isNull())
+        return;
+    if (!recordingFile.isEmpty()) {
+        // One recording at a time: a start while one is open would close that file without its
+        // end report, and it would never be listed.  The open one ends first.
+        startWaiting = true;
+        requestStop();
+        return;
+    }
+    startRecording();
+}
+
+void MainWindow::startRecording()
+{
     const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);
     if (shown.isNull())
         return;
-    if (on) {
-        QString base = GlobelSettings::instance()->videoDir + QLatin1Char('/');
-        QDir().mkpath(base);
-        base += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern));
-        shown.save(base + QStringLiteral(".jpg"));
-        emit startCapture(base + videoFileSuffix);
+    QString base = GlobelSettings::instance()->videoDir + QLatin1Char('/');
+    QDir().mkpath(base);
+    base += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern));
+    shown.save(base + QStringLiteral(".jpg"));
+    recordingFile = base + videoFileSuffix;
+    stopAsked = false;
+    emit startCapture(recordingFile);
+}
+
+void MainWindow::requestStop()
+{
+    if (recordingFile.isEmpty() || stopAsked)
         return;
-    }
-    if (iconTimer->isActive())
-        emit stopCapture();
+    stopAsked = true;
+    emit stopCapture();
 }
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
     if (Status < 0) {
-        // The recording could not be opened: nothing runs and there is nothing to list.
+        // The recording could not be opened: nothing runs and there is nothing to list.  A
+        // start that waited for it would fail the same way.
+        if (aviFilename == recordingFile) {
+            recordingFile.clear();
+            stopAsked = false;
+            startWaiting = false;
+        }
         disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
         iconTimer->stop();
         ui->actionVideo->setIcon(QIcon(QLatin1String(kVideoIcon)));
@@ -607,6 +646,14 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         ui->VideolistView->addMediaFile(aviFilename);
         QApplication::restoreOverrideCursor();
     }
+    if (!aviFilename.isEmpty() && aviFilename == recordingFile) {
+        recordingFile.clear();
+        stopAsked = false;
+        if (startWaiting) {
+            startWaiting = false;
+            startRecording();
+        }
+    }
 }
 
 void MainWindow::doIconTimer()
@@ -618,7 +665,44 @@ void MainWindow::doIconTimer()
 
 void MainWindow::doTimer()
 {
-    // The timed-capture dialog is not built yet.
+    auto *dialog = new MyTimer(this);
+    connect(dialog, SIGNAL(doCapture()), this, SLOT(doTimedPhoto()), Qt::DirectConnection);
+    connect(dialog, SIGNAL(doRecord(bool)), this, SLOT(doTimedRecord(bool)), Qt::DirectConnection);
+    connect(this, SIGNAL(timedPhotoFailed()), dialog, SLOT(photoFailed()));
+    connect(this, SIGNAL(startCapture(QString)), dialog, SLOT(recordingNamed(QString)));
+    if (controller) {
+        // Queued, never direct: the reports are made on the processing thread, and the dialog
+        // may be closed and destroyed at any moment, also while one is being made.
+        ProcessingThread *processing = controller->processingThread;
+        connect(processing, SIGNAL(videoTime(double)), dialog, SLOT(videoTime(double)), Qt::QueuedConnection);
+        connect(processing, SIGNAL(captureStatus(QString,int)), dialog, SLOT(recordingStatus(QString,int)),
+                Qt::QueuedConnection);
+    }
+    dialog->setModal(true);
+    dialog->show();
+}
+
+// The dialog's photo: a photo that the photo command could not save (it says so) stops the
+// series, rather than letting the next ones stack their messages.
+void MainWindow::doTimedPhoto()
+{
+    if (ui->frameLabel->pixmap(Qt::ReturnByValue).isNull())
+        return;
+    QAbstractItemModel *photos = ui->PhotolistView->QAbstractItemView::model();
+    const int listed = photos->rowCount();
+    doCapturePhoto();
+    // The photo command lists every photo it has saved.
+    if (photos->rowCount() == listed)
+        emit timedPhotoFailed();
+}
+
+// The dialog's recording: a manual recording gives way to the series.  Unchecking Video ends it
+// (it is listed as usual), and the series' recording starts once its end has been reported.
+void MainWindow::doTimedRecord(bool on)
+{
+    if (on && ui->actionVideo->isChecked())
+        ui->actionVideo->setChecked(false);
+    doCaptureVideo(on);
 }
 
 // ---- magnification field ----

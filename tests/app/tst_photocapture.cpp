@@ -78,13 +78,8 @@ void TestPhotoCapture::initTestCase()
 
 void TestPhotoCapture::init()
 {
-    folders = std::make_unique<QTemporaryDir>();
-    GlobelSettings *s = GlobelSettings::instance();
-    s->photoDir = folders->filePath(QStringLiteral("photos"));
-    s->videoDir = folders->filePath(QStringLiteral("videos"));
-    s->systemMagnification = 0.0f;
-    s->showDateTime = false;
-    s->lastDeviceType = 0;
+    folders = useFreshFolders();
+    GlobelSettings::instance()->systemMagnification = 0.0f;
 }
 
 void TestPhotoCapture::cleanupTestCase()
@@ -95,12 +90,7 @@ void TestPhotoCapture::cleanupTestCase()
 // One window with live frames, shared by the tests that need nothing but a frame.
 CaptureWindow *TestPhotoCapture::liveWindow()
 {
-    if (!live) {
-        live = std::make_unique<CaptureWindow>();
-        if (!live->waitForFrame())
-            live.reset();
-    }
-    return live.get();
+    return sharedLiveWindow(live);
 }
 
 void TestPhotoCapture::photoOfTheShownFrame()
