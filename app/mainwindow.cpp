@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +36,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
+#include <QUrl>
+
+#include <memory>
 
 #include <opencv2/imgcodecs.hpp>
 
@@ -72,6 +77,13 @@ bool parseResolutionText(const QString &text, int *width, int *height)
     *width = text.left(star).toInt();
     *height = rest.toInt();
     return true;
+}
+
+// A language entry's translation file: the executable's folder and the locale in its status tip,
+// without suffix, so that the translator's own suffix and fallback search apply.
+QString translationFile(const QAction *entry)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + entry->statusTip();
 }
 
 } // namespace
@@ -238,12 +250,6 @@ void MainWindow::disconnectCamera()
     }
     delete controller;
     controller = nullptr;
-}
-
-void MainWindow::initLanguage(bool loaded, QTranslator *translator)
-{
-    Q_UNUSED(loaded)
-    this->translator = translator;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -756,12 +762,136 @@ void MainWindow::doMagnificationClicked(bool hasFocus)
     magEdit->setText(QString::number(double(stored), 'f', 3));
 }
 
-// ---- commands that come with their own dialogs and menus ----
+// ---- language ----
 
-void MainWindow::about() {}
-void MainWindow::doLang(QAction *) {}
-void MainWindow::doSelVideoDir() {}
-void MainWindow::doSelPhotoDir() {}
-void MainWindow::doMouseInItem(QString) {}
-void MainWindow::doMouseOutItem() {}
-void MainWindow::doManual() {}
+void MainWindow::initLanguage(bool loaded, QTranslator *translator)
+{
+    Q_UNUSED(loaded)
+    this->translator = translator;
+    GlobelSettings *settings = GlobelSettings::instance();
+    // Only languages whose file loads are offered; a scratch translator finds them out.
+    auto probe = std::make_unique<QTranslator>();
+    bool applied = false;
+    for (QAction *entry : ui->menuLanguage->actions()) {
+        entry->setCheckable(true);
+        if (probe->load(translationFile(entry))) {
+            entry->setEnabled(true);
+            entry->setVisible(true);
+            if (settings->language.toUpper() == entry->statusTip().toUpper()) {
+                entry->setChecked(true);
+                doLang(entry);
+                applied = true;
+            }
+        } else {
+            entry->setEnabled(false);
+            entry->setChecked(false);
+            entry->setVisible(false);
+        }
+    }
+    if (!applied) {
+        ui->actionEnglish->setChecked(true);
+        settings->language = QStringLiteral("None");
+    }
+    // English is built in, so it is always there to go back to.
+    ui->actionEnglish->setEnabled(true);
+    ui->actionEnglish->setVisible(true);
+}
+
+void MainWindow::doLang(QAction *action)
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    // Read before the form is retranslated, which sets the status tips again.
+    const QString language = action->statusTip();
+    // A failed load leaves the translator empty, so the texts below come out in English.
+    if (translator && translator->load(translationFile(action))) {
+        QCoreApplication::installTranslator(translator);
+        settings->language = language;
+    } else {
+        settings->language = QStringLiteral("en_US");
+    }
+    magnificationLabel->setText(tr("Magnification") + QStringLiteral(": "));
+    ui->retranslateUi(this);
+    ui->PhotolistView->retranslateMenu();
+    ui->VideolistView->retranslateMenu();
+    setWindowTitle(settings->appTitle());
+    // A "None" of the previous language becomes this language's; a number is stored again.
+    doChangeSysMagnification(magEdit->text());
+}
+
+// ---- folders, About, manual ----
+
+void MainWindow::doSelVideoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << "Video dir =" << settings->videoDir;
+    // The capture commands create the folder when they need it.
+    settings->setVideoDir(QFileDialog::getExistingDirectory(this, QStringLiteral("Video"), settings->videoDir,
+                                                            QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doSelPhotoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << "Photo dir =" << settings->photoDir;
+    settings->setPhotoDir(QFileDialog::getExistingDirectory(this, QStringLiteral("Photo"), settings->photoDir,
+                                                            QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::about()
+{
+    const GlobelSettings *settings = GlobelSettings::instance();
+    const QString version = settings->version.isEmpty() ? QStringLiteral("2.4.1") : settings->version;
+    QMessageBox::about(this, tr("About us..."),
+                       QStringLiteral("<h4>") + settings->appTitle() + QStringLiteral("</h4><p>") + QStringLiteral("Version ")
+                           + version + QStringLiteral("</p>") + settings->copyright);
+}
+
+void MainWindow::doManual()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Manual.pdf");
+    if (!QFileInfo(path).isFile()) {
+        QMessageBox::information(this, tr("Manual"),
+                                 tr("There is no manual to open:\n%1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    // A local-file address: characters such as '#' or '?' in the folder name stay part of the path.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        QMessageBox::warning(this, tr("Manual"),
+                             tr("The manual could not be opened:\n%1").arg(QDir::toNativeSeparators(path)));
+}
+
+// ---- hover preview ----
+
+void MainWindow::doMouseInItem(QString path)
+{
+    mouseInItem = true;
+    if (!QFile::exists(path))
+        return;
+    // Over the whole live view, at its size as it is now.
+    if (previewLabel->parentWidget() != ui->frameLabel)
+        previewLabel->setParent(ui->frameLabel);
+    previewLabel->setFixedSize(ui->frameLabel->size());
+    previewLabel->move(0, 0);
+    const QPixmap picture(path);
+    previewLabel->setToolTip(QString::number(picture.width()) + QLatin1Char('*') + QString::number(picture.height()));
+    previewLabel->setPixmap(picture);
+    statusLabel->setText(previewLabel->toolTip());
+    previewLabel->show();
+}
+
+void MainWindow::doMouseOutItem()
+{
+    mouseInItem = false;
+    if (!previewLabel->isVisible())
+        return;
+    previewLabel->clear();
+    previewLabel->hide();
+    previewLabel->setFixedSize(0, 0);
+    // Back to the camera's size; a camera that never opened has no size to show or store.
+    if (!controller || !controller->captureThread->isCameraOpen())
+        return;
+    inputWidth = controller->frameWidth();
+    inputHeight = controller->frameHeight();
+    videoSizeChanged(inputWidth, inputHeight);
+    GlobelSettings::instance()->videoSize = QSize(inputWidth, inputHeight);
+}
