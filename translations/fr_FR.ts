@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/framelabel.cpp" line="110"/>
         <source>Press Esc to exit full-screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Échap pour quitter le mode plein écran</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location filename="../app/mainwindow.cpp" line="720"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -22,18 +22,18 @@
     <message>
         <location filename="../editor/diagramscene.cpp" line="271"/>
         <source>Adjust magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster le grossissement</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.cpp" line="33"/>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité :</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.cpp" line="35"/>
         <location filename="../editor/magdialog.cpp" line="55"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -41,32 +41,32 @@
     <message>
         <location filename="../editor/magdialog.ui" line="31"/>
         <source>Adjust magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster le grossissement</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="40"/>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité :</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="49"/>
         <source>Actual dimension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension réelle :</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="76"/>
         <source>Adjusted magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissement ajusté :</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="105"/>
         <source>Use adjusted mag. as measure mag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le gross. ajusté comme gross. de mesure</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="145"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -81,85 +81,85 @@
         <location filename="../app/mainwindow.ui" line="392"/>
         <location filename="../app/mainwindow.cpp" line="512"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
         <location filename="../app/mainwindow.cpp" line="637"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="255"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="263"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="270"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="292"/>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/Heure</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="299"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="316"/>
         <source>Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Réticule</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="330"/>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="337"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="368"/>
         <source>Photos Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des photos</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="373"/>
         <source>Videos Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des vidéos</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="378"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
         <location filename="../app/mainwindow.cpp" line="844"/>
         <source>About us...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="409"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="421"/>
         <source>Fullscreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode plein écran</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="429"/>
@@ -210,13 +210,13 @@
         <location filename="../app/mainwindow.ui" line="498"/>
         <location filename="../app/mainwindow.ui" line="605"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="509"/>
         <location filename="../app/mainwindow.ui" line="613"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="520"/>
@@ -231,7 +231,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="528"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="531"/>
@@ -241,7 +241,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="536"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="539"/>
@@ -251,7 +251,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="544"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="547"/>
@@ -261,7 +261,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="552"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="555"/>
@@ -271,7 +271,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="560"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="563"/>
@@ -301,7 +301,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="621"/>
@@ -316,7 +316,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="638"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="641"/>
@@ -326,7 +326,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="652"/>
         <source>Portugese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="655"/>
@@ -338,13 +338,13 @@
         <location filename="../app/mainwindow.cpp" line="853"/>
         <location filename="../app/mainwindow.cpp" line="859"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="671"/>
         <location filename="../app/mainwindow.ui" line="674"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="677"/>
@@ -354,7 +354,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="685"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="688"/>
@@ -421,7 +421,7 @@
     <message>
         <location filename="../app/mainwindow.cpp" line="174"/>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissement : </translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="179"/>
@@ -429,39 +429,41 @@
         <location filename="../app/mainwindow.cpp" line="739"/>
         <location filename="../app/mainwindow.cpp" line="750"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="348"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil détecté, veuillez brancher votre microscope directement sur un port USB de votre PC !</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="512"/>
         <source>The photo could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo n&apos;a pas pu être enregistrée :
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="518"/>
         <source>Photo saved without magnification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo enregistrée sans grossissement : %1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="563"/>
         <source>Select Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des fichiers image</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="564"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JPEG (*.jpg);;Fichier PNG (*.png)</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="637"/>
         <source>The video could not be recorded:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo n&apos;a pas pu être enregistrée :
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="741"/>
@@ -469,7 +471,7 @@
         <location filename="../app/mainwindow.cpp" line="757"/>
         <location filename="../app/mainwindow.cpp" line="812"/>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissement</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="753"/>
@@ -477,25 +479,31 @@
 calibration firstly, or confirm
 that the current display magnification is suitable
 for pictures to be taken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour effectuer des mesures, veuillez d&apos;abord
+réaliser un étalonnage, ou confirmer
+que le grossissement d&apos;affichage actuel convient
+aux photos à prendre !</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="758"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun grossissement antérieur détecté,
+veuillez d&apos;abord réaliser un étalonnage !</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="854"/>
         <source>There is no manual to open:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun manuel à ouvrir :
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="860"/>
         <source>The manual could not be opened:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel n&apos;a pas pu être ouvert :
+%1</translation>
     </message>
 </context>
 <context>
@@ -503,22 +511,22 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/mytimer.ui" line="23"/>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="40"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="56"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="67"/>
         <source>StartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="90"/>
@@ -528,42 +536,42 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/mytimer.ui" line="104"/>
         <source>Interval(sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (s) :</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="134"/>
         <source>Video time(sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la vidéo (s) :</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="167"/>
         <source>Total Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total :</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="197"/>
         <source>Captured Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de prises :</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="253"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="293"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location filename="../app/mytimer.cpp" line="48"/>
         <source>The start time must be later than the current system time!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de début doit être postérieure à l&apos;heure actuelle du système !</translation>
     </message>
     <message>
         <location filename="../app/mytimer.cpp" line="50"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -571,27 +579,27 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="14"/>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait plein</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="15"/>
         <source>Dash line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirets</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="16"/>
         <source>Dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointillés</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="17"/>
         <source>Dash dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiret-point</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="18"/>
         <source>Dash dot dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiret-point-point</translation>
     </message>
 </context>
 <context>
@@ -599,7 +607,7 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../editor/penwidthaction.cpp" line="13"/>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
 </context>
 <context>
@@ -608,81 +616,81 @@ please execute calibration firstly!</source>
         <location filename="../app/photoview.cpp" line="204"/>
         <location filename="../app/photoview.cpp" line="343"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="205"/>
         <location filename="../app/photoview.cpp" line="344"/>
         <location filename="../app/photoview.cpp" line="515"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="206"/>
         <location filename="../app/photoview.cpp" line="345"/>
         <location filename="../app/photoview.cpp" line="547"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="207"/>
         <location filename="../app/photoview.cpp" line="346"/>
         <location filename="../app/photoview.cpp" line="585"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="208"/>
         <location filename="../app/photoview.cpp" line="347"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="209"/>
         <location filename="../app/photoview.cpp" line="348"/>
         <location filename="../app/photoview.cpp" line="536"/>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="318"/>
         <source>Cannot write file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="358"/>
         <source>Remove Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des images</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="359"/>
         <source>Do you really want to remove the selected photos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer les photos sélectionnées ?</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="515"/>
         <source>%1 could not be saved as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être enregistré sous %2.</translation>
     </message>
     <message numerus="yes">
         <location filename="../app/photoview.cpp" line="536"/>
         <source>%n file(s) could not be saved in %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être enregistré dans %1.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être enregistrés dans %1.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="547"/>
         <source>%1 could not be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu comme image.</translation>
     </message>
     <message numerus="yes">
         <location filename="../app/photoview.cpp" line="585"/>
         <source>%n file(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être supprimé.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être supprimés.</numerusform>
         </translation>
     </message>
 </context>
@@ -691,32 +699,32 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/pictureresolution.cpp" line="224"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;encodeur JPEG n&apos;a écrit aucun en-tête JFIF.</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="242"/>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="248"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="287"/>
         <source>A %1 picture cannot hold a magnification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image %1 ne peut pas contenir de grossissement.</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="293"/>
         <source>A magnification must be a finite number of at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un grossissement doit être un nombre fini supérieur ou égal à 1.</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="303"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le grossissement %1 est trop grand : le plus grand grossissement qu&apos;une image %2 peut contenir est %3.</translation>
     </message>
 </context>
 <context>
@@ -724,33 +732,34 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../player/player.cpp" line="55"/>
         <source>FullScreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode plein écran</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="79"/>
         <source>Service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Service non disponible</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="80"/>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet QMediaPlayer n&apos;a pas de service valide.
+Veuillez vérifier que les plugins du service multimédia sont installés.</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="151"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="154"/>
         <source>Media Stalled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture bloquée</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="174"/>
         <source>Buffering %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en mémoire tampon %4%</translation>
     </message>
 </context>
 <context>
@@ -759,160 +768,160 @@ Please check the media service plugins are installed.</source>
         <location filename="../editor/previewwindow.cpp" line="84"/>
         <location filename="../editor/previewwindow.cpp" line="840"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="134"/>
         <source>Image Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="135"/>
         <location filename="../editor/previewwindow.cpp" line="220"/>
         <source>Adjust Preview size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster la taille de l&apos;aperçu</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="140"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="142"/>
         <location filename="../editor/previewwindow.cpp" line="558"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="144"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="146"/>
         <source>Copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le fichier</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="148"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="166"/>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="174"/>
         <location filename="../editor/previewwindow.cpp" line="175"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="181"/>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="203"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="225"/>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissement : </translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="258"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="259"/>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="260"/>
         <source>Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main levée</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="261"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="274"/>
         <source>Any Angle Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;angle quelconque</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="276"/>
         <source>Continuous Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne brisée</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="278"/>
         <source>Radius Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle par le rayon</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="280"/>
         <source>Diameter Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle par le diamètre</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="282"/>
         <source>Three Points Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle par trois points</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Line Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la ligne</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="307"/>
         <source>Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la ligne</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="315"/>
         <source>Text Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du texte</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="316"/>
         <source>Choose Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la police</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="319"/>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Set Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;unité</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
@@ -927,47 +936,47 @@ Please check the media service plugins are installed.</source>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="344"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="361"/>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le grossissement</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="361"/>
         <source>Set Picture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le grossissement de l&apos;image</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="362"/>
         <source>Set Capture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le grossissement de capture</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="363"/>
         <source>Reset Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le grossissement</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="363"/>
         <source>Reset Picture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le grossissement de l&apos;image</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="364"/>
         <source>Reset Capture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le grossissement de capture</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="558"/>
@@ -975,42 +984,48 @@ Please check the media service plugins are installed.</source>
 %1
 %2
 Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous
+%1
+%2
+Choisissez un nom se terminant par .jpg, .bmp, .png ou .tif dans un dossier où vous pouvez écrire.</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="770"/>
         <source>The picture keeps its magnification %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image conserve son grossissement %1. %2</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="800"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un grossissement exact, sinon les valeurs mesurées seront fausses !
+
+ Définir le grossissement :(1.00~9999.99)</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="807"/>
         <location filename="../editor/previewwindow.cpp" line="812"/>
         <source>Set Picture Maginification</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le grossissement de l&apos;image</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="824"/>
         <location filename="../editor/previewwindow.cpp" line="830"/>
         <source>Set Capture Maginification</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le grossissement de capture</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="864"/>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissement</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="865"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le grossissement n&apos;a pas pu être enregistré dans l&apos;image.
+%1</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1034,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
         <location filename="../app/photoview.cpp" line="299"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="653"/>
@@ -1030,7 +1045,8 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
         <location filename="../editor/previewwindow.cpp" line="654"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image a été modifiée.
+Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
 </TS>

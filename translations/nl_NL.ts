@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/framelabel.cpp" line="110"/>
         <source>Press Esc to exit full-screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Esc om volledig scherm te verlaten</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location filename="../app/mainwindow.cpp" line="720"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
 </context>
 <context>
@@ -22,18 +22,18 @@
     <message>
         <location filename="../editor/diagramscene.cpp" line="271"/>
         <source>Adjust magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroting aanpassen</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.cpp" line="33"/>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid:</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.cpp" line="35"/>
         <location filename="../editor/magdialog.cpp" line="55"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
 </context>
 <context>
@@ -41,32 +41,32 @@
     <message>
         <location filename="../editor/magdialog.ui" line="31"/>
         <source>Adjust magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroting aanpassen</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="40"/>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid:</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="49"/>
         <source>Actual dimension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke afmeting:</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="76"/>
         <source>Adjusted magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste vergroting:</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="105"/>
         <source>Use adjusted mag. as measure mag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste vergr. als meetvergr. gebruiken</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="145"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -81,85 +81,85 @@
         <location filename="../app/mainwindow.ui" line="392"/>
         <location filename="../app/mainwindow.cpp" line="512"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
         <location filename="../app/mainwindow.cpp" line="637"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="255"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="263"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="270"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="292"/>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/tijd</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="299"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="316"/>
         <source>Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dradenkruis</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="330"/>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="337"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="368"/>
         <source>Photos Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotomap</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="373"/>
         <source>Videos Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Videomap</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="378"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
         <location filename="../app/mainwindow.cpp" line="844"/>
         <source>About us...</source>
-        <translation type="unfinished"></translation>
+        <translation>Over...</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="409"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="421"/>
         <source>Fullscreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="429"/>
@@ -210,13 +210,13 @@
         <location filename="../app/mainwindow.ui" line="498"/>
         <location filename="../app/mainwindow.ui" line="605"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="509"/>
         <location filename="../app/mainwindow.ui" line="613"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="520"/>
@@ -231,7 +231,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="528"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="531"/>
@@ -241,7 +241,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="536"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="539"/>
@@ -251,7 +251,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="544"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="547"/>
@@ -261,7 +261,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="552"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="555"/>
@@ -271,7 +271,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="560"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="563"/>
@@ -301,7 +301,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="621"/>
@@ -316,7 +316,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="638"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="641"/>
@@ -326,7 +326,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="652"/>
         <source>Portugese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="655"/>
@@ -338,13 +338,13 @@
         <location filename="../app/mainwindow.cpp" line="853"/>
         <location filename="../app/mainwindow.cpp" line="859"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="671"/>
         <location filename="../app/mainwindow.ui" line="674"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="677"/>
@@ -354,7 +354,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="685"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="688"/>
@@ -421,7 +421,7 @@
     <message>
         <location filename="../app/mainwindow.cpp" line="174"/>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroting: </translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="179"/>
@@ -429,39 +429,41 @@
         <location filename="../app/mainwindow.cpp" line="739"/>
         <location filename="../app/mainwindow.cpp" line="750"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="348"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apparaat gevonden, sluit uw microscoop rechtstreeks aan op een USB-poort van uw pc!</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="512"/>
         <source>The photo could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De foto kon niet worden opgeslagen:
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="518"/>
         <source>Photo saved without magnification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto opgeslagen zonder vergroting: %1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="563"/>
         <source>Select Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestanden selecteren</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="564"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-bestanden (*.jpg);;PNG-bestand (*.png)</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="637"/>
         <source>The video could not be recorded:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De video kon niet worden opgenomen:
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="741"/>
@@ -469,7 +471,7 @@
         <location filename="../app/mainwindow.cpp" line="757"/>
         <location filename="../app/mainwindow.cpp" line="812"/>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroting</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="753"/>
@@ -477,25 +479,31 @@
 calibration firstly, or confirm
 that the current display magnification is suitable
 for pictures to be taken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer voor metingen eerst
+een kalibratie uit, of bevestig
+dat de huidige weergavevergroting geschikt is
+voor de te maken foto&apos;s!</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="758"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen eerdere vergroting gevonden,
+voer eerst een kalibratie uit!</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="854"/>
         <source>There is no manual to open:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen handleiding om te openen:
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="860"/>
         <source>The manual could not be opened:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De handleiding kon niet worden geopend:
+%1</translation>
     </message>
 </context>
 <context>
@@ -503,22 +511,22 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/mytimer.ui" line="23"/>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="40"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="56"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="67"/>
         <source>StartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="90"/>
@@ -528,42 +536,42 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/mytimer.ui" line="104"/>
         <source>Interval(sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval (s):</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="134"/>
         <source>Video time(sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoduur (s):</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="167"/>
         <source>Total Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal:</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="197"/>
         <source>Captured Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal opgenomen:</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="253"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="293"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <location filename="../app/mytimer.cpp" line="48"/>
         <source>The start time must be later than the current system time!</source>
-        <translation type="unfinished"></translation>
+        <translation>De starttijd moet later zijn dan de huidige systeemtijd!</translation>
     </message>
     <message>
         <location filename="../app/mytimer.cpp" line="50"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>
@@ -571,27 +579,27 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="14"/>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgetrokken lijn</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="15"/>
         <source>Dash line</source>
-        <translation type="unfinished"></translation>
+        <translation>Streepjeslijn</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="16"/>
         <source>Dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>Stippellijn</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="17"/>
         <source>Dash dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>Streep-puntlijn</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="18"/>
         <source>Dash dot dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>Streep-punt-puntlijn</translation>
     </message>
 </context>
 <context>
@@ -599,7 +607,7 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../editor/penwidthaction.cpp" line="13"/>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijndikte</translation>
     </message>
 </context>
 <context>
@@ -608,81 +616,81 @@ please execute calibration firstly!</source>
         <location filename="../app/photoview.cpp" line="204"/>
         <location filename="../app/photoview.cpp" line="343"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="205"/>
         <location filename="../app/photoview.cpp" line="344"/>
         <location filename="../app/photoview.cpp" line="515"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="206"/>
         <location filename="../app/photoview.cpp" line="345"/>
         <location filename="../app/photoview.cpp" line="547"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="207"/>
         <location filename="../app/photoview.cpp" line="346"/>
         <location filename="../app/photoview.cpp" line="585"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="208"/>
         <location filename="../app/photoview.cpp" line="347"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles verwijderen</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="209"/>
         <location filename="../app/photoview.cpp" line="348"/>
         <location filename="../app/photoview.cpp" line="536"/>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles opslaan</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="318"/>
         <source>Cannot write file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand %1 niet schrijven: %2.</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="358"/>
         <source>Remove Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen verwijderen</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="359"/>
         <source>Do you really want to remove the selected photos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de geselecteerde foto&apos;s echt verwijderen?</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="515"/>
         <source>%1 could not be saved as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden opgeslagen als %2.</translation>
     </message>
     <message numerus="yes">
         <location filename="../app/photoview.cpp" line="536"/>
         <source>%n file(s) could not be saved in %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand kon niet worden opgeslagen in %1.</numerusform>
+            <numerusform>%n bestanden konden niet worden opgeslagen in %1.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="547"/>
         <source>%1 could not be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet als afbeelding worden gelezen.</translation>
     </message>
     <message numerus="yes">
         <location filename="../app/photoview.cpp" line="585"/>
         <source>%n file(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand kon niet worden verwijderd.</numerusform>
+            <numerusform>%n bestanden konden niet worden verwijderd.</numerusform>
         </translation>
     </message>
 </context>
@@ -691,32 +699,32 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/pictureresolution.cpp" line="224"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
-        <translation type="unfinished"></translation>
+        <translation>De JPEG-encoder heeft geen JFIF-header geschreven.</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="242"/>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="248"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="287"/>
         <source>A %1 picture cannot hold a magnification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een %1-afbeelding kan geen vergroting bevatten.</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="293"/>
         <source>A magnification must be a finite number of at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vergroting moet een eindig getal van minstens 1 zijn.</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="303"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergroting %1 is te groot: de grootste vergroting die een %2-afbeelding kan bevatten is %3.</translation>
     </message>
 </context>
 <context>
@@ -724,33 +732,34 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../player/player.cpp" line="55"/>
         <source>FullScreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="79"/>
         <source>Service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="80"/>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het QMediaPlayer-object heeft geen geldige dienst.
+Controleer of de plug-ins voor de mediadienst zijn geïnstalleerd.</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="151"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="154"/>
         <source>Media Stalled</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen hapert</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="174"/>
         <source>Buffering %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferen %4%</translation>
     </message>
 </context>
 <context>
@@ -759,160 +768,160 @@ Please check the media service plugins are installed.</source>
         <location filename="../editor/previewwindow.cpp" line="84"/>
         <location filename="../editor/previewwindow.cpp" line="840"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="134"/>
         <source>Image Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsvoorbeeld</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="135"/>
         <location filename="../editor/previewwindow.cpp" line="220"/>
         <source>Adjust Preview size</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldgrootte aanpassen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="140"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereedschap</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="142"/>
         <location filename="../editor/previewwindow.cpp" line="558"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="144"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="146"/>
         <source>Copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kopiëren</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="148"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="166"/>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekenen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="174"/>
         <location filename="../editor/previewwindow.cpp" line="175"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="181"/>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Meting</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="203"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="225"/>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroting: </translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="258"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="259"/>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="260"/>
         <source>Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit de vrije hand</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="261"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechthoek</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="274"/>
         <source>Any Angle Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn onder willekeurige hoek</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="276"/>
         <source>Continuous Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Polylijn</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="278"/>
         <source>Radius Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkel via straal</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="280"/>
         <source>Diameter Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkel via diameter</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="282"/>
         <source>Three Points Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoek via drie punten</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Line Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijneigenschappen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="307"/>
         <source>Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijnkleur</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="315"/>
         <source>Text Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksteigenschappen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="316"/>
         <source>Choose Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype kiezen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="319"/>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstkleur</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Set Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden instellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
@@ -927,47 +936,47 @@ Please check the media service plugins are installed.</source>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>inch</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="344"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="361"/>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroting instellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="361"/>
         <source>Set Picture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsvergroting instellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="362"/>
         <source>Set Capture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamevergroting instellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="363"/>
         <source>Reset Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroting herstellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="363"/>
         <source>Reset Picture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsvergroting herstellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="364"/>
         <source>Reset Capture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamevergroting herstellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="558"/>
@@ -975,42 +984,48 @@ Please check the media service plugins are installed.</source>
 %1
 %2
 Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden opgeslagen als
+%1
+%2
+Kies een naam die eindigt op .jpg, .bmp, .png of .tif in een map waarin u kunt schrijven.</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="770"/>
         <source>The picture keeps its magnification %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding behoudt haar vergroting %1. %2</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="800"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nauwkeurige vergroting in, anders kloppen de meetwaarden niet!
+
+ Vergroting instellen:(1.00~9999.99)</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="807"/>
         <location filename="../editor/previewwindow.cpp" line="812"/>
         <source>Set Picture Maginification</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsvergroting instellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="824"/>
         <location filename="../editor/previewwindow.cpp" line="830"/>
         <source>Set Capture Maginification</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamevergroting instellen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="864"/>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroting</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="865"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergroting kon niet in de afbeelding worden opgeslagen.
+%1</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1034,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
         <location filename="../app/photoview.cpp" line="299"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="653"/>
@@ -1030,7 +1045,8 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
         <location filename="../editor/previewwindow.cpp" line="654"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 </TS>

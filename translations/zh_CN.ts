@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/framelabel.cpp" line="110"/>
         <source>Press Esc to exit full-screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>按 Esc 键退出全屏模式</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location filename="../app/mainwindow.cpp" line="720"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -22,18 +22,18 @@
     <message>
         <location filename="../editor/diagramscene.cpp" line="271"/>
         <source>Adjust magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>调整放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.cpp" line="33"/>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>单位：</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.cpp" line="35"/>
         <location filename="../editor/magdialog.cpp" line="55"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -41,32 +41,32 @@
     <message>
         <location filename="../editor/magdialog.ui" line="31"/>
         <source>Adjust magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>调整放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="40"/>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>单位：</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="49"/>
         <source>Actual dimension:</source>
-        <translation type="unfinished"></translation>
+        <translation>实际尺寸：</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="76"/>
         <source>Adjusted magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>调整后的放大倍数：</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="105"/>
         <source>Use adjusted mag. as measure mag.</source>
-        <translation type="unfinished"></translation>
+        <translation>将调整后的倍数用作测量倍数</translation>
     </message>
     <message>
         <location filename="../editor/magdialog.ui" line="145"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -81,85 +81,85 @@
         <location filename="../app/mainwindow.ui" line="392"/>
         <location filename="../app/mainwindow.cpp" line="512"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>照片</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
         <location filename="../app/mainwindow.cpp" line="637"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="255"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="263"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="270"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="292"/>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期/时间</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="299"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="316"/>
         <source>Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>十字线</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="330"/>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="337"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="368"/>
         <source>Photos Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>照片目录</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="373"/>
         <source>Videos Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>视频目录</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="378"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
         <location filename="../app/mainwindow.cpp" line="844"/>
         <source>About us...</source>
-        <translation type="unfinished"></translation>
+        <translation>关于...</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="409"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="421"/>
         <source>Fullscreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏模式</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="429"/>
@@ -210,13 +210,13 @@
         <location filename="../app/mainwindow.ui" line="498"/>
         <location filename="../app/mainwindow.ui" line="605"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="509"/>
         <location filename="../app/mainwindow.ui" line="613"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="520"/>
@@ -231,7 +231,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="528"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="531"/>
@@ -241,7 +241,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="536"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="539"/>
@@ -251,7 +251,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="544"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="547"/>
@@ -261,7 +261,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="552"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="555"/>
@@ -271,7 +271,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="560"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="563"/>
@@ -301,7 +301,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>定时拍摄</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="621"/>
@@ -316,7 +316,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="638"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="641"/>
@@ -326,7 +326,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="652"/>
         <source>Portugese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="655"/>
@@ -338,13 +338,13 @@
         <location filename="../app/mainwindow.cpp" line="853"/>
         <location filename="../app/mainwindow.cpp" line="859"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手册</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="671"/>
         <location filename="../app/mainwindow.ui" line="674"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="677"/>
@@ -354,7 +354,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="685"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="688"/>
@@ -421,7 +421,7 @@
     <message>
         <location filename="../app/mainwindow.cpp" line="174"/>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍数：</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="179"/>
@@ -429,39 +429,41 @@
         <location filename="../app/mainwindow.cpp" line="739"/>
         <location filename="../app/mainwindow.cpp" line="750"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="348"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到设备，请将显微镜直接连接到电脑的 USB 端口！</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="512"/>
         <source>The photo could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存照片：
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="518"/>
         <source>Photo saved without magnification: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>照片已保存，但未记录放大倍数：%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="563"/>
         <source>Select Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图像文件</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="564"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="637"/>
         <source>The video could not be recorded:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法录制视频：
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="741"/>
@@ -469,7 +471,7 @@
         <location filename="../app/mainwindow.cpp" line="757"/>
         <location filename="../app/mainwindow.cpp" line="812"/>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍数</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="753"/>
@@ -477,25 +479,31 @@
 calibration firstly, or confirm
 that the current display magnification is suitable
 for pictures to be taken!</source>
-        <translation type="unfinished"></translation>
+        <translation>要进行测量，请先
+执行校准，或确认
+当前显示的放大倍数适合
+将要拍摄的照片！</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="758"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到历史放大倍数，
+请先执行校准！</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="854"/>
         <source>There is no manual to open:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可打开的手册：
+%1</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="860"/>
         <source>The manual could not be opened:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开手册：
+%1</translation>
     </message>
 </context>
 <context>
@@ -503,22 +511,22 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/mytimer.ui" line="23"/>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>定时拍摄</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="40"/>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>照片</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="56"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="67"/>
         <source>StartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="90"/>
@@ -528,42 +536,42 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/mytimer.ui" line="104"/>
         <source>Interval(sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔(秒)：</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="134"/>
         <source>Video time(sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>视频时长(秒)：</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="167"/>
         <source>Total Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>总数：</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="197"/>
         <source>Captured Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>已拍摄数：</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="253"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <location filename="../app/mytimer.ui" line="293"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location filename="../app/mytimer.cpp" line="48"/>
         <source>The start time must be later than the current system time!</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间必须晚于当前系统时间！</translation>
     </message>
     <message>
         <location filename="../app/mytimer.cpp" line="50"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -571,27 +579,27 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="14"/>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>实线</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="15"/>
         <source>Dash line</source>
-        <translation type="unfinished"></translation>
+        <translation>虚线</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="16"/>
         <source>Dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>点线</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="17"/>
         <source>Dash dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>点划线</translation>
     </message>
     <message>
         <location filename="../editor/penstyleaction.cpp" line="18"/>
         <source>Dash dot dot line</source>
-        <translation type="unfinished"></translation>
+        <translation>双点划线</translation>
     </message>
 </context>
 <context>
@@ -599,7 +607,7 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../editor/penwidthaction.cpp" line="13"/>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>线宽</translation>
     </message>
 </context>
 <context>
@@ -608,79 +616,79 @@ please execute calibration firstly!</source>
         <location filename="../app/photoview.cpp" line="204"/>
         <location filename="../app/photoview.cpp" line="343"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="205"/>
         <location filename="../app/photoview.cpp" line="344"/>
         <location filename="../app/photoview.cpp" line="515"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="206"/>
         <location filename="../app/photoview.cpp" line="345"/>
         <location filename="../app/photoview.cpp" line="547"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="207"/>
         <location filename="../app/photoview.cpp" line="346"/>
         <location filename="../app/photoview.cpp" line="585"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="208"/>
         <location filename="../app/photoview.cpp" line="347"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="209"/>
         <location filename="../app/photoview.cpp" line="348"/>
         <location filename="../app/photoview.cpp" line="536"/>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部保存</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="318"/>
         <source>Cannot write file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：%2。</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="358"/>
         <source>Remove Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>移除图片</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="359"/>
         <source>Do you really want to remove the selected photos?</source>
-        <translation type="unfinished"></translation>
+        <translation>确实要移除所选照片吗？</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="515"/>
         <source>%1 could not be saved as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 保存为 %2。</translation>
     </message>
     <message numerus="yes">
         <location filename="../app/photoview.cpp" line="536"/>
         <source>%n file(s) could not be saved in %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个文件无法保存到 %1。</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="547"/>
         <source>%1 could not be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 读取为图片。</translation>
     </message>
     <message numerus="yes">
         <location filename="../app/photoview.cpp" line="585"/>
         <source>%n file(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个文件无法删除。</numerusform>
         </translation>
     </message>
 </context>
@@ -689,32 +697,32 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/pictureresolution.cpp" line="224"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 编码器未写入 JFIF 文件头。</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="242"/>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="248"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="287"/>
         <source>A %1 picture cannot hold a magnification.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 图片无法保存放大倍数。</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="293"/>
         <source>A magnification must be a finite number of at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍数必须是不小于 1 的有限数。</translation>
     </message>
     <message>
         <location filename="../app/pictureresolution.cpp" line="303"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍数 %1 过大：%2 图片可保存的最大放大倍数为 %3。</translation>
     </message>
 </context>
 <context>
@@ -722,33 +730,34 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../player/player.cpp" line="55"/>
         <source>FullScreen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏模式</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="79"/>
         <source>Service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>服务不可用</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="80"/>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>QMediaPlayer 对象没有有效的服务。
+请检查是否已安装媒体服务插件。</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="151"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载...</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="154"/>
         <source>Media Stalled</source>
-        <translation type="unfinished"></translation>
+        <translation>播放停滞</translation>
     </message>
     <message>
         <location filename="../player/player.cpp" line="174"/>
         <source>Buffering %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>正在缓冲 %4%</translation>
     </message>
 </context>
 <context>
@@ -757,160 +766,160 @@ Please check the media service plugins are installed.</source>
         <location filename="../editor/previewwindow.cpp" line="84"/>
         <location filename="../editor/previewwindow.cpp" line="840"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="134"/>
         <source>Image Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>图像预览</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="135"/>
         <location filename="../editor/previewwindow.cpp" line="220"/>
         <source>Adjust Preview size</source>
-        <translation type="unfinished"></translation>
+        <translation>调整预览大小</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="140"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="142"/>
         <location filename="../editor/previewwindow.cpp" line="558"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="144"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="146"/>
         <source>Copy file</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文件</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="148"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一张</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一张</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="166"/>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="174"/>
         <location filename="../editor/previewwindow.cpp" line="175"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>注释</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="181"/>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="203"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="225"/>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍数：</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="258"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>直线</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="259"/>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>箭头</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="260"/>
         <source>Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>手绘</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="261"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="274"/>
         <source>Any Angle Line</source>
-        <translation type="unfinished"></translation>
+        <translation>任意角度直线</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="276"/>
         <source>Continuous Line</source>
-        <translation type="unfinished"></translation>
+        <translation>折线</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="278"/>
         <source>Radius Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>半径画圆</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="280"/>
         <source>Diameter Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>直径画圆</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="282"/>
         <source>Three Points Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>三点角度</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Line Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>线条属性</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="307"/>
         <source>Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>线条颜色</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="315"/>
         <source>Text Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>文本属性</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="316"/>
         <source>Choose Font</source>
-        <translation type="unfinished"></translation>
+        <translation>选择字体</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="319"/>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>文本颜色</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Set Units</source>
-        <translation type="unfinished"></translation>
+        <translation>设置单位</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
@@ -925,47 +934,47 @@ Please check the media service plugins are installed.</source>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="344"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="361"/>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>设置放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="361"/>
         <source>Set Picture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图片放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="362"/>
         <source>Set Capture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>设置拍摄放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="363"/>
         <source>Reset Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>重置放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="363"/>
         <source>Reset Picture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>重置图片放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="364"/>
         <source>Reset Capture Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>重置拍摄放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="558"/>
@@ -973,42 +982,48 @@ Please check the media service plugins are installed.</source>
 %1
 %2
 Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片保存为
+%1
+%2
+请在可写入的文件夹中选择以 .jpg、.bmp、.png 或 .tif 结尾的名称。</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="770"/>
         <source>The picture keeps its magnification %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>图片保留其放大倍数 %1。%2</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="800"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入准确的放大倍数，否则测量值将不正确！
+
+ 设置放大倍数：(1.00~9999.99)</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="807"/>
         <location filename="../editor/previewwindow.cpp" line="812"/>
         <source>Set Picture Maginification</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图片放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="824"/>
         <location filename="../editor/previewwindow.cpp" line="830"/>
         <source>Set Capture Maginification</source>
-        <translation type="unfinished"></translation>
+        <translation>设置拍摄放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="864"/>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍数</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="865"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将放大倍数保存到图片中。
+%1</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1032,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
         <location filename="../app/photoview.cpp" line="299"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载...</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="653"/>
@@ -1028,7 +1043,8 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
         <location filename="../editor/previewwindow.cpp" line="654"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>图像已被修改。
+是否保存更改？</translation>
     </message>
 </context>
 </TS>
