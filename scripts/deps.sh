@@ -8,6 +8,8 @@ packages=(
   libopencv-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-x
   libbenchmark-dev ffmpeg xvfb xauth python3
+  # glyphs for the Japanese, Korean and Chinese translations
+  fonts-noto-cjk
 )
 
 missing=()
