@@ -1,5 +1,5 @@
-#ifndef EDITORFIXTURE_H
-#define EDITORFIXTURE_H
+#ifndef MEASUREFIXTURE_H
+#define MEASUREFIXTURE_H
 
 // An editor window opened the way the gallery opens it, on pictures made by the test, with real
 // mouse input on its view and a way to read the texts the scene paints.
@@ -194,4 +194,4 @@ inline bool trigger(QWidget *window, const QString &text)
     return false;
 }
 
-#endif // EDITORFIXTURE_H
+#endif // MEASUREFIXTURE_H
