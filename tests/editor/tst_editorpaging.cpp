@@ -58,6 +58,8 @@ private slots:
     void missingPictureIsNotShown();
     void unfinishedMeasurementsEndWithThePicture_data();
     void unfinishedMeasurementsEndWithThePicture();
+    void noteBeingTypedCountsAsAChange_data();
+    void noteBeingTypedCountsAsAChange();
     void windowThatLostItsEntryLeavesTheOther();
     void galleryOpensANewEditorForThePictureLeft();
     void changedMagnificationReachesTheFile_data();
@@ -332,6 +334,47 @@ void TestEditorPaging::unfinishedMeasurementsEndWithThePicture()
         QVERIFY(fuzzyNear(segment->line().p1(), QPointF(20, 200)));
         QVERIFY(fuzzyNear(segment->line().p2(), QPointF(120, 220)));
     }
+}
+
+void TestEditorPaging::noteBeingTypedCountsAsAChange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("typed") << "abc";
+    QTest::newRow("nothing typed yet") << "";
+}
+
+// A note still being typed is on the picture: stepping asks, and Discard takes it away.
+void TestEditorPaging::noteBeingTypedCountsAsAChange()
+{
+    QFETCH(QString, text);
+    makeGallery();
+    PreviewWindow *window = gallery->open(0);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    DiagramScene *scene = sceneOf(window);
+    QGraphicsView *view = viewOf(window);
+    view->setFocus();
+    scene->setMode(DiagramScene::InsertNote);
+    press(view, QPointF(60, 60));
+    release(view, QPointF(60, 60));
+    QCOMPARE(annotationCount(window), 1);
+    QVERIFY(scene->focusItem());
+    if (!text.isEmpty())
+        QTest::keyClicks(view->viewport(), text);
+    auto *note = dynamic_cast<QGraphicsTextItem *>(scene->focusItem());
+    QVERIFY(note);
+    QCOMPARE(note->toPlainText(), text);
+    QCOMPARE(undoStackOf(window)->count(), 0);
+
+    ModalScript script{ModalScript::button(QMessageBox::Discard)};
+    trigger(window, "Next");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.unexpected(), 0);
+    verifyShows(window, 1);
+    QCOMPARE(annotationCount(window), 0);
+    QCOMPARE(undoStackOf(window)->count(), 0);
+    flushDeletes();
+    QCOMPARE(annotationCount(window), 0);
 }
 
 // Two windows may come to show one picture; the map keeps the one that stepped there last.

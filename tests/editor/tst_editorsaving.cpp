@@ -41,6 +41,7 @@ private slots:
     void copiesTheImage_data();
     void copiesTheImage();
     void copiesTheFileAddressOfThePictureShown();
+    void transparentPartsComeOutWhite();
     void zoomFollowsTheSlider_data();
     void zoomFollowsTheSlider();
 
@@ -221,6 +222,29 @@ void TestEditorSaving::copiesTheFileAddressOfThePictureShown()
     trigger(window, "Copy file");
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl>{QUrl::fromLocalFile(gallery->path(1))});
     QCOMPARE(script.met.size(), 0);
+}
+
+// Where the picture itself does not cover the image, the image holds white, never whatever the
+// memory held before.
+void TestEditorSaving::transparentPartsComeOutWhite()
+{
+    QImage picture(pictureSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < pictureSize.height(); ++y)
+        for (int x = 0; x < pictureSize.width() / 2; ++x)
+            picture.setPixelColor(x, y, pictureColour);
+    const QString path = dir->filePath("half.png");
+    QVERIFY(picture.save(path));
+    gallery = std::make_unique<Gallery>(QStringList{path});
+    PreviewWindow *window = gallery->open(0);
+
+    trigger(window, "Copy to clipboard");
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), pictureSize);
+    QCOMPARE(copied.pixel(10, 10), pictureColour.rgb());
+    for (const QPoint &p : {QPoint(pictureSize.width() - 1, 0), QPoint(200, 120),
+                            QPoint(pictureSize.width() - 1, pictureSize.height() - 1)})
+        QCOMPARE(QColor::fromRgba(copied.pixel(p)), QColor(Qt::white));
 }
 
 void TestEditorSaving::zoomFollowsTheSlider_data()
