@@ -117,6 +117,14 @@ struct AnnotatedEditor
 
 std::unique_ptr<AnnotatedEditor> editor;
 
+// One editor serves every case, made on first use.
+PreviewWindow *annotatedWindow(const benchmark::State &state)
+{
+    if (!editor)
+        editor = std::make_unique<AnnotatedEditor>(photoPath(int(state.range(0)), int(state.range(1))));
+    return editor->window.get();
+}
+
 // Runs the editor's Save command once, answering its file dialog with the name (or cancelling
 // it when the name is empty); returns the time from the answer until the command returned.
 double timedSave(const QString &name)
@@ -147,9 +155,7 @@ double timedSave(const QString &name)
 
 void BM_EditorSaveJpeg(benchmark::State &state)
 {
-    const QString path = photoPath(int(state.range(0)), int(state.range(1)));
-    if (!editor)
-        editor = std::make_unique<AnnotatedEditor>(path);
+    annotatedWindow(state);
     const QString target = workDir->filePath(QStringLiteral("annotated.jpg"));
     for (auto _ : state) {
         const double seconds = timedSave(target);
@@ -163,9 +169,7 @@ void BM_EditorSaveJpeg(benchmark::State &state)
 
 void BM_EditorSaveCancelled(benchmark::State &state)
 {
-    const QString path = photoPath(int(state.range(0)), int(state.range(1)));
-    if (!editor)
-        editor = std::make_unique<AnnotatedEditor>(path);
+    annotatedWindow(state);
     for (auto _ : state) {
         const double seconds = timedSave(QString());
         if (seconds < 0) {
@@ -178,11 +182,9 @@ void BM_EditorSaveCancelled(benchmark::State &state)
 
 void BM_EditorRender(benchmark::State &state)
 {
-    const QString path = photoPath(int(state.range(0)), int(state.range(1)));
-    if (!editor)
-        editor = std::make_unique<AnnotatedEditor>(path);
+    PreviewWindow *window = annotatedWindow(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(editor->window->renderImage());
+        benchmark::DoNotOptimize(window->renderImage());
 }
 
 void BM_QImageSaveJpeg(benchmark::State &state)

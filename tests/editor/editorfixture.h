@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -373,6 +374,30 @@ private:
     QPointer<QWidget> last;
     int polls = 0;
 };
+
+// An answer to the unsaved-changes question by name: the button's text, "Escape" for the key
+// or "close" for the box's close button.
+inline ModalScript::Answer questionAnswer(const QString &answer)
+{
+    if (answer == QLatin1String("Escape"))
+        return ModalScript::escape();
+    if (answer == QLatin1String("close"))
+        return ModalScript::closeBox();
+    if (answer == QLatin1String("Save"))
+        return ModalScript::button(QMessageBox::Save);
+    if (answer == QLatin1String("Discard"))
+        return ModalScript::button(QMessageBox::Discard);
+    return ModalScript::button(QMessageBox::Cancel);
+}
+
+// A regular file where a save might expect a folder: nothing can be written below it, whoever
+// runs the test.
+inline void writePlainFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qWarning("could not write %s", qPrintable(path));
+}
 
 // The question asked before unsaved annotations would be lost.  Check
 // QTest::currentTestFailed() after it.

@@ -92,23 +92,12 @@ void TestEditorClosing::closeAsksAboutAnnotations()
     QPointer<PreviewWindow> window = openPicture();
     drawRectangle(window);
     QCOMPARE(annotationCount(window), 1);
-    QFile plain(dir->filePath("plainfile"));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
+    writePlainFile(dir->filePath("plainfile"));
 
     const QString target = saveAs.isEmpty() ? QString() : dir->filePath(saveAs);
     const bool failingName = !saveAs.isEmpty() && !saves;
-    ModalScript script;
-    if (answer == "Cancel")
-        script.add(ModalScript::button(QMessageBox::Cancel));
-    else if (answer == "Escape")
-        script.add(ModalScript::escape());
-    else if (answer == "close")
-        script.add(ModalScript::closeBox());
-    else if (answer == "Discard")
-        script.add(ModalScript::button(QMessageBox::Discard));
-    else {
-        script.add(ModalScript::button(QMessageBox::Save));
+    ModalScript script{questionAnswer(answer)};
+    if (answer == "Save") {
         script.add(target.isEmpty() ? ModalScript::cancelDialog() : ModalScript::saveAs(target));
         if (failingName)
             script.add(ModalScript::button(QMessageBox::Ok));

@@ -167,17 +167,11 @@ void TestEditorPaging::asksBeforeDroppingAnnotations()
     QCOMPARE(undoStackOf(window)->count(), 1);
 
     const QString target = dir->filePath("saved.png");
-    ModalScript script;
-    if (answer == "Cancel")
-        script.add(ModalScript::button(QMessageBox::Cancel));
-    else if (answer == "Escape")
-        script.add(ModalScript::escape());
-    else if (answer == "Discard")
-        script.add(ModalScript::button(QMessageBox::Discard));
-    else {
-        script.add(ModalScript::button(QMessageBox::Save));
-        script.add(answer == "Save" ? ModalScript::saveAs(target) : ModalScript::cancelDialog());
-    }
+    ModalScript script{questionAnswer(answer == "SaveCancelled" ? "Save" : answer)};
+    if (answer == "Save")
+        script.add(ModalScript::saveAs(target));
+    else if (answer == "SaveCancelled")
+        script.add(ModalScript::cancelDialog());
     trigger(window, "Next");
 
     QCOMPARE(script.pending(), 0);

@@ -138,7 +138,6 @@ void TestEditorSaving::failedSaveIsReported_data()
 
     QTest::newRow("no suffix") << "annotated";
     QTest::newRow("unknown suffix") << "annotated.xyz";
-    // A regular file where the folder should be: not writable, whoever runs the test.
     QTest::newRow("folder that cannot be written") << "plainfile/annotated.png";
 }
 
@@ -146,9 +145,7 @@ void TestEditorSaving::failedSaveIsReported()
 {
     QFETCH(QString, name);
     PreviewWindow *window = openAnnotated(12.5);
-    QFile plain(dir->filePath("plainfile"));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
+    writePlainFile(dir->filePath("plainfile"));
 
     const QString target = dir->filePath(name);
     ModalScript script{ModalScript::saveAs(target), ModalScript::button(QMessageBox::Ok)};
