@@ -28,6 +28,8 @@ private slots:
     void closeAsksAboutAnnotations();
     void closesWithoutQuestionWhenNothingIsDrawn_data();
     void closesWithoutQuestionWhenNothingIsDrawn();
+    void pictureThatCannotBeReadIsNotWritten_data();
+    void pictureThatCannotBeReadIsNotWritten();
     void magnificationIsWrittenOnClose_data();
     void magnificationIsWrittenOnClose();
 
@@ -164,6 +166,44 @@ void TestEditorClosing::closesWithoutQuestionWhenNothingIsDrawn()
     QCOMPARE(script.met.size(), 0);
     QVERIFY(window.isNull());
     QVERIFY(gallery->openEditors.isEmpty());
+}
+
+void TestEditorClosing::pictureThatCannotBeReadIsNotWritten_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("file gone") << false;
+    QTest::newRow("file unreadable") << true;
+}
+
+// An entry whose picture is gone or broken still opens a window; a magnification typed into
+// it has no picture to go into, and closing leaves the file as it was.
+void TestEditorClosing::pictureThatCannotBeReadIsNotWritten()
+{
+    QFETCH(bool, exists);
+    const QString path = dir->filePath("photo.jpg");
+    if (exists) {
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    }
+    gallery = std::make_unique<Gallery>(QStringList{path});
+    QPointer<PreviewWindow> window = gallery->open(0);
+    QLineEdit *field = magnificationField(window);
+    field->selectAll();
+    QTest::keyClicks(field, "25");
+
+    ModalScript script;
+    QVERIFY(window->close());
+    flushDeletes();
+    QCOMPARE(script.met.size(), 0);
+    QVERIFY(window.isNull());
+    QVERIFY(gallery->openEditors.isEmpty());
+    QCOMPARE(QFile::exists(path), exists);
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("not a picture"));
+    }
 }
 
 void TestEditorClosing::magnificationIsWrittenOnClose_data()

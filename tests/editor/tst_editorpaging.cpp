@@ -56,6 +56,9 @@ private slots:
     void stepsWithoutQuestionWhenNothingIsDrawn();
     void missingPictureIsNotShown_data();
     void missingPictureIsNotShown();
+    void shrunkenGalleryIsNotLeftBehind_data();
+    void shrunkenGalleryIsNotLeftBehind();
+    void unreadablePictureIsPassedThrough();
     void unfinishedMeasurementsEndWithThePicture_data();
     void unfinishedMeasurementsEndWithThePicture();
     void noteBeingTypedCountsAsAChange_data();
@@ -265,6 +268,49 @@ void TestEditorPaging::missingPictureIsNotShown()
         undoStackOf(window)->undo();
     trigger(window, command);
     verifyShows(window, 1);
+}
+
+void TestEditorPaging::shrunkenGalleryIsNotLeftBehind_data()
+{
+    QTest::addColumn<int>("keep"); // entries left at the front of the gallery
+    QTest::newRow("gallery emptied") << 0;
+    QTest::newRow("entries after the first removed") << 1;
+    QTest::newRow("last entry removed") << 2;
+}
+
+// The window keeps its index while the gallery removes entries; stepping reads the list as it
+// is then and never reaches past its end.
+void TestEditorPaging::shrunkenGalleryIsNotLeftBehind()
+{
+    QFETCH(int, keep);
+    makeGallery();
+    PreviewWindow *window = gallery->open(2);
+    const QString shown = gallery->path(2);
+    while (gallery->records.size() > keep)
+        delete gallery->records.takeLast();
+
+    ModalScript script;
+    trigger(window, "Next");
+    trigger(window, "Previous");
+    QCOMPARE(script.met.size(), 0);
+    QCOMPARE(window->renderImage().size(), sizes[2]);
+    QCOMPARE(gallery->openEditors.keys(), QStringList{shown});
+}
+
+void TestEditorPaging::unreadablePictureIsPassedThrough()
+{
+    makeGallery();
+    QFile broken(gallery->path(1));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    PreviewWindow *window = gallery->open(0);
+    ModalScript script;
+    trigger(window, "Next");
+    trigger(window, "Copy to clipboard");
+    trigger(window, "Next");
+    QCOMPARE(script.met.size(), 0);
+    verifyShows(window, 2);
 }
 
 void TestEditorPaging::unfinishedMeasurementsEndWithThePicture_data()
