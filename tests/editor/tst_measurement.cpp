@@ -1,7 +1,7 @@
 // Measurements on a picture: the labels of each kind, the tools' gestures with real mouse input,
 // calibration, and how a picture's magnification is read and changed.
 
-#include "editorfixture.h"
+#include "measurefixture.h"
 
 #include "globelsettings.h"
 #include "magdialog.h"
