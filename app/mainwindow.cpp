@@ -842,8 +842,8 @@ void MainWindow::about()
     const GlobelSettings *settings = GlobelSettings::instance();
     const QString version = settings->version.isEmpty() ? QStringLiteral("2.4.1") : settings->version;
     QMessageBox::about(this, tr("About us..."),
-                       QStringLiteral("<h4>") + settings->appTitle() + QStringLiteral("</h4><p>") + QStringLiteral("Version ")
-                           + version + QStringLiteral("</p>") + settings->copyright);
+                       QStringLiteral("<h4>") + settings->appTitle() + QStringLiteral("</h4><p>Version ") + version
+                           + QStringLiteral("</p>") + settings->copyright);
 }
 
 void MainWindow::doManual()

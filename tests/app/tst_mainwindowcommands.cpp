@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -87,6 +86,11 @@ struct Window : CaptureWindow
         return nullptr;
     }
     bool previewShown() const { return preview() && preview()->isVisible(); }
+    // The simulated microscope's frames are on show, with their size in the status bar.
+    bool waitForLive() const
+    {
+        return waitUntil([this] { return hasFrame() && status() == QLatin1String("640*480"); }, 15000);
+    }
     // The pointer comes to rest on an entry of the gallery, then leaves the gallery.
     void hover(PhotoView *gallery, int row) const
     {
@@ -321,7 +325,7 @@ void TestMainWindowCommands::hoverDeletedPhoto()
     SimCameraEnv sim("pattern", "", "640x480");
     const QString photo = writePicture(media.filePath(QStringLiteral("gone.jpg")), 200, 100);
     Window win;
-    QVERIFY(waitUntil([&] { return win.hasFrame() && win.status() == QLatin1String("640*480"); }, 15000));
+    QVERIFY(win.waitForLive());
     win.photoGallery()->addMediaFile(photo);
     QVERIFY(QFile::remove(photo));
 
@@ -342,7 +346,7 @@ void TestMainWindowCommands::hoverPreviewWithCamera()
     SimCameraEnv sim("pattern", "", "640x480");
     const QString photo = writePicture(media.filePath(QStringLiteral("small.jpg")), 320, 200);
     Window win;
-    QVERIFY(waitUntil([&] { return win.hasFrame() && win.status() == QLatin1String("640*480"); }, 15000));
+    QVERIFY(win.waitForLive());
     win.photoGallery()->addMediaFile(photo);
     GlobelSettings::instance()->videoSize = QSize(1, 1);
 
@@ -389,7 +393,7 @@ void TestMainWindowCommands::hoverVideoShowsNothing()
     const QString video = writeTestVideo(media.filePath(QStringLiteral("clip.avi")), 320, 240, 5);
     QVERIFY(writePicture(media.filePath(QStringLiteral("clip.jpg")), 320, 240) != QString());
     Window win;
-    QVERIFY(waitUntil([&] { return win.hasFrame() && win.status() == QLatin1String("640*480"); }, 15000));
+    QVERIFY(win.waitForLive());
     win.w->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
     win.videoGallery()->addMediaFile(video);
 
