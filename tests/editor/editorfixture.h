@@ -39,7 +39,7 @@
 
 namespace editortest {
 
-// Picture files ---------------------------------------------------------------------------------
+// Picture files -------------------------------------------------------------------------------
 
 // The dots per metre of a photo taken at the magnification, as photo capture writes them: none
 // (below 1) is half the reference.
@@ -96,7 +96,7 @@ inline void writePlainFile(const QString &path)
         qWarning("could not write %s", qPrintable(path));
 }
 
-// Galleries and their windows ---------------------------------------------------------------------
+// Galleries and their windows -----------------------------------------------------------------
 
 // The gallery's side of the editor: its records and its open-editor map, and the windows it
 // opened, which go when the gallery goes (without their close questions).
@@ -182,7 +182,7 @@ inline std::unique_ptr<PhotoView> photoListView(const QStringList &paths)
     return view;
 }
 
-// What a window holds, as a user finds it -------------------------------------------------------
+// What a window holds, as a user finds it -----------------------------------------------------
 
 inline QGraphicsView *viewOf(PreviewWindow *window)
 {
@@ -315,7 +315,7 @@ inline void typeFileName(QFileDialog *dialog, const QString &path)
         dialog->selectFile(path);
 }
 
-// Scenes ------------------------------------------------------------------------------------------
+// Scenes --------------------------------------------------------------------------------------
 
 // The items of one type, bottom-most first: in the order they were drawn.
 template <typename T>
