@@ -4,6 +4,7 @@
 #include "benchratio.h"
 #include "privatehome.h"
 
+#include "../tests/editor/editorfixture.h"
 #include "arrow.h"
 #include "diagramscene.h"
 #include "diagramtextitem.h"
@@ -18,7 +19,6 @@
 #include <QGraphicsView>
 #include <QPainterPath>
 #include <QRandomGenerator>
-#include <QUndoStack>
 #include <QtMath>
 
 #include <memory>
@@ -48,19 +48,15 @@ const QPixmap &cameraPhoto()
     return *photo;
 }
 
-// The picture in a drawing scene, as the editor window holds it, and a view of it.
-struct Editor
+// The photo in the editor's drawing scene, with or without the annotations, and a view of it
+// the size of a maximised editor.
+struct Editor : editortest::DrawingScene
 {
     explicit Editor(bool annotated)
+        : DrawingScene(cameraPhoto())
     {
-        drawStyle.pen.setColor(Qt::green);
-        noteStyle.textColor = Qt::black;
-        scene = std::make_unique<DiagramScene>(&drawStyle, &noteStyle, &measureStyle, nullptr, &undoStack);
-        scene->setSceneRect(QRectF(QPointF(0, 0), PhotoSize));
-        scene->addPixmap(cameraPhoto());
         if (annotated)
             annotate();
-        view = std::make_unique<QGraphicsView>(scene.get());
         view->resize(ViewSize);
         view->show();
     }
@@ -125,13 +121,6 @@ struct Editor
         view->scale(percent / 100.0, percent / 100.0);
         view->centerOn(scene->sceneRect().center());
     }
-
-    ItemStyle drawStyle;
-    ItemStyle noteStyle;
-    ItemStyle measureStyle;
-    std::unique_ptr<DiagramScene> scene;
-    QUndoStack undoStack;
-    std::unique_ptr<QGraphicsView> view;
 };
 
 void repaint(benchmark::State &state, bool annotated)

@@ -4,14 +4,14 @@
 // command returns: drawing the scene at the picture's size and writing the file.  What is left
 // of the dialog in that time is measured on its own (the command with its dialog cancelled),
 // and so is the drawing of the scene alone.
-#include "addcommand.h"
 #include "benchratio.h"
+#include "privatehome.h"
+
+#include "../tests/editor/editorfixture.h"
 #include "diagramscene.h"
 #include "diagramtextitem.h"
-#include "mediafileinfo.h"
 #include "measureline.h"
 #include "previewwindow.h"
-#include "privatehome.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -19,19 +19,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsLineItem>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUndoStack>
 
 #include <chrono>
 #include <memory>
 
 namespace {
 
+using namespace editortest;
 using Clock = std::chrono::steady_clock;
 
 QTemporaryDir *workDir = nullptr;
@@ -65,8 +64,7 @@ QString photoPath(int width, int height)
                           qBound(0, qBlue(row[x]) + n, 255));
         }
     }
-    picture.setDotsPerMeterX(37795);
-    picture.setDotsPerMeterY(37795);
+    setDotsPerMeter(picture, dotsPerMeterAt(10));
     picture.save(path, "JPEG", 95);
     return path;
 }
@@ -76,43 +74,32 @@ QString photoPath(int width, int height)
 struct AnnotatedEditor
 {
     explicit AnnotatedEditor(const QString &path)
+        : gallery({path})
+        , window(gallery.open(0))
     {
-        records << new MediaFileInfo(path);
-        window = std::make_unique<PreviewWindow>(nullptr, &records, 0, &openEditors);
-        openEditors.insert(path, window.get());
-        window->show();
-        DiagramScene *scene = window->findChild<DiagramScene *>();
-        QUndoStack *undo = window->findChild<QUndoStack *>();
+        DiagramScene *scene = sceneOf(window);
         const QPen pen(Qt::green, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        auto record = [&](QGraphicsItem *item) { undo->push(new AddCommand(item, scene)); };
-        record(scene->addLine(200, 200, 1400, 900, pen));
-        record(scene->addLine(300, 1600, 2300, 1500, pen));
-        record(scene->addLine(2400, 100, 1800, 1700, pen));
-        record(scene->addRect(900, 500, 700, 450, pen));
+        record(window, scene->addLine(200, 200, 1400, 900, pen));
+        record(window, scene->addLine(300, 1600, 2300, 1500, pen));
+        record(window, scene->addLine(2400, 100, 1800, 1700, pen));
+        record(window, scene->addRect(900, 500, 700, 450, pen));
         QPainterPath curve(QPointF(100, 1800));
         for (int i = 1; i <= 200; ++i)
             curve.lineTo(100 + i * 10, 1800 - 300 * std::sin(i / 15.0));
-        record(scene->addPath(curve, pen));
+        record(window, scene->addPath(curve, pen));
         auto *note = new DiagramTextItem(nullptr, nullptr);
         note->setPlainText(QStringLiteral("cell wall, 40x"));
         note->setPos(1000, 1000);
         scene->addItem(note);
-        record(note);
+        record(window, note);
         auto *measure = new MeasureLine(nullptr, scene);
         measure->setLine(QLineF(500, 300, 1900, 1300));
         scene->addItem(measure);
-        record(measure);
-    }
-    ~AnnotatedEditor()
-    {
-        // The window reads the records until it is gone.
-        window.reset();
-        qDeleteAll(records);
+        record(window, measure);
     }
 
-    QList<MediaFileInfo *> records;
-    QMap<QString, PreviewWindow *> openEditors;
-    std::unique_ptr<PreviewWindow> window;
+    Gallery gallery;
+    PreviewWindow *window;
 };
 
 std::unique_ptr<AnnotatedEditor> editor;
@@ -122,7 +109,7 @@ PreviewWindow *annotatedWindow(const benchmark::State &state)
 {
     if (!editor)
         editor = std::make_unique<AnnotatedEditor>(photoPath(int(state.range(0)), int(state.range(1))));
-    return editor->window.get();
+    return editor->window;
 }
 
 // Runs the editor's Save command once, answering its file dialog with the name (or cancelling
@@ -137,17 +124,17 @@ double timedSave(const QString &name)
         if (!dialog || !dialog->isVisible())
             return;
         poll.stop();
-        if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            field->setText(name);
         // The dialog is Qt's, not the editor's: its teardown is left out.
         QObject::connect(dialog, &QObject::destroyed, [&] { answered = Clock::now(); });
-        if (name.isEmpty())
+        if (name.isEmpty()) {
             dialog->reject();
-        else
+        } else {
+            typeFileName(dialog, name);
             static_cast<QDialog *>(dialog)->accept();
+        }
     });
     poll.start();
-    QMetaObject::invokeMethod(editor->window.get(), "saveJPG", Qt::DirectConnection);
+    QMetaObject::invokeMethod(editor->window, "saveJPG", Qt::DirectConnection);
     if (answered == Clock::time_point())
         return -1; // no dialog was answered
     return std::chrono::duration<double>(Clock::now() - answered).count();

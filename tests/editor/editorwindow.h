@@ -1,146 +1,68 @@
 #ifndef EDITORWINDOW_H
 #define EDITORWINDOW_H
 
-// An editor window on a small test picture, and what the editor tests read from its widgets:
-// the view and its scene, the tool bars and buttons, the menus' entries, and the item style
-// that a menu entry carries in its data.
+// An editor window opened the way the gallery opens it, in a gallery of its own, shown and
+// exposed, and what the tests read from its widgets: the view and its scene, the tool bars and
+// the buttons of the "Edit" bar.
 
-#include "diagramscene.h"
-#include "itemstyle.h"
-#include "mediafileinfo.h"
-#include "previewwindow.h"
+#include "editorfixture.h"
 #include "testutil.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QGraphicsItem>
-#include <QGraphicsView>
-#include <QImage>
-#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
+namespace editortest {
 
-// A PNG keeps its dots per metre exactly, so the magnification it carries reads back unchanged.
-inline QString writePicture(const QString &path, int dotsPerMeter, QSize size = QSize(320, 240))
+class EditorWindow
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(200, 200, 200));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    return image.save(path) ? path : QString();
-}
+public:
+    enum Start { Hidden, Shown }; // shown: as the gallery shows it, and exposed
+    // What becomes of the window if it is still open when the test is done with it.
+    enum Ending {
+        DeleteAtEnd, // deleted without its close question, whatever is drawn on it
+        CloseAtEnd,  // closed as a user closes it, answering "Discard"; it must be gone then
+    };
 
-// The item style whose address a menu entry carries.
-inline ItemStyle *styleOf(const QAction *action)
-{
-    return reinterpret_cast<ItemStyle *>(quintptr(action->data().toLongLong()));
-}
-
-inline QAction *entry(const QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-inline QMenu *submenu(const QMenu *menu, const QString &title)
-{
-    QAction *action = entry(menu, title);
-    return action ? action->menu() : nullptr;
-}
-
-// The colour of an entry's square icon.
-inline QColor iconColour(const QAction *action)
-{
-    return action->icon().pixmap(20, 20).toImage().pixelColor(10, 10);
-}
-
-// The items of one type, bottom-most first: in the order they were drawn.
-template <typename T>
-QList<T *> itemsOf(QGraphicsScene *scene)
-{
-    QList<T *> items;
-    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
-        if (item->type() == T::Type)
-            items << static_cast<T *>(item);
-    return items;
-}
-
-template <typename T>
-T *widgetEntry(const QMenu *menu)
-{
-    for (QAction *action : menu->actions())
-        if (auto *a = qobject_cast<T *>(action))
-            return a;
-    return nullptr;
-}
-
-// Answers the next modal dialog of type T: fill sets it up, then the dialog is accepted.
-template <typename T>
-void answerNextDialog(const std::function<void(T *)> &fill)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, fill] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        fill(dialog);
-        dialog->accept();
-    });
-    timer->start();
-}
-
-struct EditorWindow
-{
-    explicit EditorWindow(int dotsPerMeter = 3780)
+    // On the picture at row of the paths.
+    explicit EditorWindow(const QStringList &paths, int row = 0, Start start = Shown, Ending ending = DeleteAtEnd)
+        : gallery(paths)
+        , window(opened(row, start))
+        , ending(ending)
     {
-        records << new MediaFileInfo(writePicture(dir.filePath("photo.png"), dotsPerMeter));
-        window = new PreviewWindow(nullptr, &records, 0, &openEditors);
-        openEditors.insert(records.first()->path, window);
+    }
+
+    // On a 320 x 240 grey picture of its own with the given dots per metre.
+    EditorWindow(int dotsPerMeter, Start start, Ending ending)
+        : gallery({writePicture(ownFolder.filePath("photo.png"), dotsPerMeter)})
+        , window(opened(0, start))
+        , ending(ending)
+    {
     }
 
     ~EditorWindow()
     {
-        if (window) {
+        if (window && ending == CloseAtEnd) {
             ModalCloser closer("Discard");
             window->close();
             QTRY_VERIFY(window.isNull());
         }
-        qDeleteAll(records);
     }
 
-    // Shown and active, so that notes can take the keyboard focus.
-    bool show()
+    // Shown and made the active window, so that notes can take the keyboard focus.
+    bool activate()
     {
-        window->resize(1000, 700);
-        window->showNormal();
+        Gallery::show(window);
         QApplication::setActiveWindow(window);
         return QTest::qWaitForWindowActive(window);
     }
 
-    QGraphicsView *view() const { return window->findChild<QGraphicsView *>(); }
-    DiagramScene *scene() const { return qobject_cast<DiagramScene *>(view()->scene()); }
-    QUndoStack *undoStack() const { return window->findChild<QUndoStack *>(); }
-
-    QToolBar *toolBar(const QString &title) const
-    {
-        for (QToolBar *bar : window->findChildren<QToolBar *>())
-            if (bar->windowTitle() == title)
-                return bar;
-        return nullptr;
-    }
+    QGraphicsView *view() const { return viewOf(window); }
+    DiagramScene *scene() const { return sceneOf(window); }
+    QUndoStack *undoStack() const { return undoStackOf(window); }
+    QToolBar *toolBar(const QString &title) const { return toolBarOf(window, title); }
 
     // The tool buttons of the "Edit" bar in order: drawing, note, measuring, calibration.
     QToolButton *button(int index) const
@@ -163,10 +85,21 @@ struct EditorWindow
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
     }
 
-    QTemporaryDir dir;
-    QList<MediaFileInfo *> records;
-    QMap<QString, PreviewWindow *> openEditors;
+    QTemporaryDir ownFolder; // where a picture of its own is
+    Gallery gallery;
     QPointer<PreviewWindow> window;
+    const Ending ending;
+
+private:
+    PreviewWindow *opened(int row, Start start)
+    {
+        PreviewWindow *opened = gallery.open(row, start == Shown ? Gallery::Shown : Gallery::Hidden);
+        if (start == Shown && !QTest::qWaitForWindowExposed(opened))
+            qWarning("editor window not exposed");
+        return opened;
+    }
 };
+
+} // namespace editortest
 
 #endif // EDITORWINDOW_H

@@ -5,6 +5,7 @@
 #include "diagramtextitem.h"
 #include "itemstyle.h"
 #include "testutil.h"
+#include "editorfixture.h"
 #include "viewgestures.h"
 
 #include <QGraphicsLineItem>
@@ -21,27 +22,29 @@
 
 #include <memory>
 
+using namespace editortest;
+
 namespace {
 
 // A scene on a 400 x 300 picture, shown from its top-left corner so that viewport and scene
-// positions coincide.  The stack goes before the scene, as in the editor window.
-struct Drawing
+// positions coincide.
+struct Drawing : DrawingScene
 {
     Drawing()
+        : DrawingScene(greyPicture())
     {
-        drawStyle.pen.setColor(Qt::green);
-        noteStyle.textColor = Qt::black;
         noteStyle.font = QFont("Sans", 13);
-        scene = std::make_unique<DiagramScene>(&drawStyle, &noteStyle, &measureStyle, nullptr, &stack);
-        QPixmap picture(400, 300);
-        picture.fill(Qt::gray);
-        scene->setSceneRect(0, 0, 400, 300);
-        scene->addPixmap(picture);
-        view = std::make_unique<QGraphicsView>(scene.get());
         view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->resize(440, 340);
+    }
+
+    static QPixmap greyPicture()
+    {
+        QPixmap picture(400, 300);
+        picture.fill(Qt::gray);
+        return picture;
     }
 
     bool show()
@@ -58,16 +61,6 @@ struct Drawing
         for (QGraphicsItem *item : scene->items())
             if (item->type() != QGraphicsPixmapItem::Type)
                 items << item;
-        return items;
-    }
-
-    template <typename T>
-    QList<T *> itemsOf() const
-    {
-        QList<T *> items;
-        for (QGraphicsItem *item : scene->items())
-            if (item->type() == T::Type)
-                items << static_cast<T *>(item);
         return items;
     }
 
@@ -96,13 +89,6 @@ struct Drawing
         releaseAt(view.get(), inside);
         clickAt(view.get(), inside);
     }
-
-    ItemStyle drawStyle;
-    ItemStyle noteStyle;
-    ItemStyle measureStyle;
-    std::unique_ptr<DiagramScene> scene;
-    QUndoStack stack;
-    std::unique_ptr<QGraphicsView> view;
 };
 
 } // namespace
@@ -182,7 +168,7 @@ void TestDiagramScene::lineRelease()
     d->scene->setMode(mode);
     pressAt(d->view.get(), QPointF(100, 100));
     for (const QPointF &p : moves)
-        moveWithButton(d->view.get(), p);
+        moveTo(d->view.get(), p);
     releaseAt(d->view.get(), release);
 
     QCOMPARE(d->stack.count(), recorded ? 1 : 0);
@@ -216,11 +202,11 @@ void TestDiagramScene::rectangleNormalised()
 
     d->scene->setMode(DiagramScene::DrawRectangle);
     pressAt(d->view.get(), QPointF(100, 100));
-    moveWithButton(d->view.get(), QPointF(300, 280));
+    moveTo(d->view.get(), QPointF(300, 280));
     releaseAt(d->view.get(), release);
 
     QCOMPARE(d->stack.count(), 1);
-    const QList<QGraphicsRectItem *> rects = d->itemsOf<QGraphicsRectItem>();
+    const QList<QGraphicsRectItem *> rects = itemsOf<QGraphicsRectItem>(d->scene.get());
     QCOMPARE(rects.size(), 1);
     QCOMPARE(rects.first()->rect(), rect);
     QCOMPARE(rects.first()->pos(), QPointF(0, 0));
@@ -234,11 +220,11 @@ void TestDiagramScene::freehandSegments()
     const QVector<QPointF> points{{50, 50}, {60, 55}, {75, 70}, {90, 72}, {120, 40}};
     pressAt(d->view.get(), points[0]);
     for (int i = 1; i < points.size() - 1; ++i)
-        moveWithButton(d->view.get(), points[i]);
+        moveTo(d->view.get(), points[i]);
     releaseAt(d->view.get(), points.last());
 
     QCOMPARE(d->stack.count(), 1);
-    const QList<QGraphicsPathItem *> paths = d->itemsOf<QGraphicsPathItem>();
+    const QList<QGraphicsPathItem *> paths = itemsOf<QGraphicsPathItem>(d->scene.get());
     QCOMPARE(paths.size(), 1);
     const QPainterPath path = paths.first()->path();
     QCOMPARE(path.elementCount(), points.size());
@@ -254,7 +240,7 @@ void TestDiagramScene::freehandSegments()
     d->stack.undo();
     QVERIFY(d->annotations().isEmpty());
     d->stack.redo();
-    QCOMPARE(d->itemsOf<QGraphicsPathItem>().size(), 1);
+    QCOMPARE(itemsOf<QGraphicsPathItem>(d->scene.get()).size(), 1);
 }
 
 void TestDiagramScene::otherButtonsCreateNothing_data()
@@ -330,7 +316,7 @@ void TestDiagramScene::noteRecordedOnce()
     QVERIFY(!note->hasFocus());
     QCOMPARE(note->toPlainText(), QString("Hello world"));
     QCOMPARE(d->stack.count(), 1);
-    QCOMPARE(d->itemsOf<DiagramTextItem>().size(), 1);
+    QCOMPARE(itemsOf<DiagramTextItem>(d->scene.get()).size(), 1);
 }
 
 void TestDiagramScene::emptyNoteRemoved()
@@ -382,7 +368,7 @@ void TestDiagramScene::undoRedoNeverDuplicates()
     QCOMPARE(drawn.size(), 3);
 
     // Moved after it was recorded: redo puts it back where it was drawn.
-    QGraphicsItem *arrow = d->itemsOf<Arrow>().value(0);
+    QGraphicsItem *arrow = itemsOf<Arrow>(d->scene.get()).value(0);
     QVERIFY(arrow);
     arrow->setPos(33, 44);
     arrow->setFlag(QGraphicsItem::ItemIsSelectable);
@@ -427,8 +413,8 @@ void TestDiagramScene::newItemAfterUndoDeletesTheUndone()
     // Clearing the history keeps what is shown and deletes only what was undone.
     d->stack.undo();
     d->stack.clear();
-    QCOMPARE(d->itemsOf<QGraphicsLineItem>().size(), 1);
-    QVERIFY(d->itemsOf<QGraphicsRectItem>().isEmpty());
+    QCOMPARE(itemsOf<QGraphicsLineItem>(d->scene.get()).size(), 1);
+    QVERIFY(itemsOf<QGraphicsRectItem>(d->scene.get()).isEmpty());
 }
 
 QTEST_MAIN(TestDiagramScene)

@@ -2,6 +2,8 @@
 // fail keeping the window open, the open-editor map entry, and the picture's magnification
 // written back to its file.
 #include "editorfixture.h"
+#include "modalanswers.h"
+#include "viewgestures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,7 +58,7 @@ void TestEditorClosing::cleanup()
 PreviewWindow *TestEditorClosing::openPicture(double magnification)
 {
     gallery = std::make_unique<Gallery>(
-        QStringList{writePicture(dir->filePath("photo.jpg"), pictureSize, pictureColour, magnification)});
+        QStringList{writePhoto(dir->filePath("photo.jpg"), pictureSize, pictureColour, magnification)});
     return gallery->open(0);
 }
 

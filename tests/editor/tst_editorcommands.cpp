@@ -5,6 +5,7 @@
 #include "diagramtextitem.h"
 #include "editorwindow.h"
 #include "measureline.h"
+#include "modalanswers.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
 #include "pictureinfo.h"
@@ -16,6 +17,8 @@
 #include <QGraphicsLineItem>
 #include <QPainter>
 #include <QSpinBox>
+
+using namespace editortest;
 
 class TestEditorCommands : public QObject
 {
@@ -48,8 +51,8 @@ private:
 
 void TestEditorCommands::init()
 {
-    e = std::make_unique<EditorWindow>();
-    QVERIFY(e->show());
+    e = std::make_unique<EditorWindow>(3780, EditorWindow::Hidden, EditorWindow::CloseAtEnd);
+    QVERIFY(e->activate());
     drawMenu = e->drawButton()->menu();
     measureMenu = e->measureButton()->menu();
     drawStyle = styleOf(entry(submenu(drawMenu, "Line Properties"), "Line Color"));
@@ -194,7 +197,7 @@ void TestEditorCommands::noteFontAndColourReachNewNotesOnly()
     QCOMPARE(measureStyle->textColor, QColor(Qt::blue));
 
     // The offscreen platform hands no activation back when a dialog closes; a desktop does.
-    QVERIFY(e->show());
+    QVERIFY(e->activate());
     DiagramTextItem *after = writeNote(QPointF(20, 120), "after");
     QCOMPARE(e->undoStack()->count(), 2);
     QCOMPARE(after->font(), noteStyle->font);

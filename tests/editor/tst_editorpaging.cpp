@@ -2,13 +2,15 @@
 // annotations are dropped, the open-editor map, the measure tools and the scene rectangle of
 // the next picture, and the magnification of the picture left behind.
 #include "editorfixture.h"
+#include "../app/galleryentries.h"
+#include "modalanswers.h"
+#include "viewgestures.h"
 #include "measureangle.h"
 #include "measureline.h"
 #include "measuretool_angle.h"
 #include "measuretool_polyline.h"
 #include "photoview.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QStandardItemModel>
@@ -24,15 +26,6 @@ namespace {
 // Three pictures of different sizes and colours, so that the one shown is known by its render.
 const QList<QSize> sizes{{160, 120}, {400, 300}, {200, 260}};
 const QList<QColor> colours{QColor(200, 40, 40), QColor(40, 160, 60), QColor(50, 60, 200)};
-
-QList<PreviewWindow *> openEditorWindows()
-{
-    QList<PreviewWindow *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<PreviewWindow *>(widget))
-            windows << window;
-    return windows;
-}
 
 bool fuzzyNear(QPointF a, QPointF b)
 {
@@ -93,7 +86,7 @@ void TestEditorPaging::init()
 void TestEditorPaging::cleanup()
 {
     gallery.reset();
-    for (PreviewWindow *window : openEditorWindows())
+    for (PreviewWindow *window : editorWindows())
         delete window;
     dir.reset();
 }
@@ -102,7 +95,7 @@ void TestEditorPaging::makeGallery(const QStringList &names)
 {
     QStringList paths;
     for (int i = 0; i < names.size(); ++i)
-        paths << writePicture(dir->filePath(names[i]), sizes[i], colours[i]);
+        paths << writePhoto(dir->filePath(names[i]), sizes[i], colours[i]);
     gallery = std::make_unique<Gallery>(paths);
 }
 
@@ -263,7 +256,7 @@ void TestEditorPaging::missingPictureIsNotShown()
     QCOMPARE(annotationCount(window), annotated ? 1 : 0);
 
     // The index stayed: once the picture is back, the same step reaches it.
-    writePicture(gallery->path(1), sizes[1], colours[1]);
+    writePhoto(gallery->path(1), sizes[1], colours[1]);
     if (annotated)
         undoStackOf(window)->undo();
     trigger(window, command);
@@ -352,13 +345,13 @@ void TestEditorPaging::unfinishedMeasurementsEndWithThePicture()
     QCOMPARE(zoomLabel(window)->text(), QString(" 150% "));
 
     // A pointer moving over the new picture reaches nothing of the old one.
-    moveHeld(view, QPointF(200, 200), Qt::NoButton);
+    moveTo(view, QPointF(200, 200), Qt::NoButton);
 
     // The next measurement starts afresh where the user presses.
     if (mode == DiagramScene::MeasureThreePointAngle) {
         drag(view, QPointF(50, 50), QPointF(150, 50));
-        press(view, QPointF(50, 150));
-        release(view, QPointF(50, 150));
+        pressAt(view, QPointF(50, 150));
+        releaseAt(view, QPointF(50, 150));
         QCOMPARE(undoStackOf(window)->count(), 1);
         QCOMPARE(scene->items().size(), 2);
         auto *angle = qgraphicsitem_cast<MeasureAngle *>(scene->items(Qt::DescendingOrder).first());
@@ -395,8 +388,8 @@ void TestEditorPaging::noteBeingTypedCountsAsAChange()
     QGraphicsView *view = viewOf(window);
     view->setFocus();
     scene->setMode(DiagramScene::InsertNote);
-    press(view, QPointF(60, 60));
-    release(view, QPointF(60, 60));
+    pressAt(view, QPointF(60, 60));
+    releaseAt(view, QPointF(60, 60));
     QCOMPARE(annotationCount(window), 1);
     QVERIFY(scene->focusItem());
     if (!text.isEmpty())
@@ -442,23 +435,20 @@ void TestEditorPaging::windowThatLostItsEntryLeavesTheOther()
 void TestEditorPaging::galleryOpensANewEditorForThePictureLeft()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QDir().mkpath(PhotoView::dataFolder());
-    const QString a = writePicture(dir->filePath("a.jpg"), sizes[0], colours[0]);
-    const QString b = writePicture(dir->filePath("b.jpg"), sizes[1], colours[1]);
-    PhotoView view(nullptr);
-    view.setObjectName("PhotolistView");
-    view.addMediaFile(a);
-    view.addMediaFile(b);
-    const QAbstractItemModel *model = static_cast<const QAbstractItemView &>(view).model();
+    const QString a = writePhoto(dir->filePath("a.jpg"), sizes[0], colours[0]);
+    const QString b = writePhoto(dir->filePath("b.jpg"), sizes[1], colours[1]);
+    const std::unique_ptr<PhotoView> list = photoListView({a, b});
+    PhotoView &view = *list;
+    const QAbstractItemModel *model = itemModel(view);
 
     view.openItem(model->index(0, 0));
-    QCOMPARE(openEditorWindows().size(), 1);
-    PreviewWindow *stepped = openEditorWindows().first();
+    QCOMPARE(editorWindows().size(), 1);
+    PreviewWindow *stepped = editorWindows().first();
     trigger(stepped, "Next");
     QCOMPARE(stepped->renderImage().size(), sizes[1]);
 
     view.openItem(model->index(0, 0));
-    QList<PreviewWindow *> windows = openEditorWindows();
+    QList<PreviewWindow *> windows = editorWindows();
     QCOMPARE(windows.size(), 2);
     windows.removeOne(stepped);
     QCOMPARE(windows.first()->renderImage().size(), sizes[0]);
@@ -466,11 +456,11 @@ void TestEditorPaging::galleryOpensANewEditorForThePictureLeft()
     // The picture stepped to is this window's: opening it brings this window up.
     stepped->showNormal();
     view.openItem(model->index(1, 0));
-    QCOMPARE(openEditorWindows().size(), 2);
+    QCOMPARE(editorWindows().size(), 2);
     QVERIFY(stepped->windowState() & Qt::WindowMaximized);
 
     // The editors read the gallery's records: they go before the gallery does.
-    for (PreviewWindow *window : openEditorWindows())
+    for (PreviewWindow *window : editorWindows())
         delete window;
 }
 
@@ -491,8 +481,8 @@ void TestEditorPaging::changedMagnificationReachesTheFile()
 
     // Photos as the camera writes them: JPEG, magnification in the resolution field.
     gallery = std::make_unique<Gallery>(QStringList{
-        writePicture(dir->filePath("a.jpg"), sizes[0], colours[0], 8),
-        writePicture(dir->filePath("b.jpg"), sizes[1], colours[1], 3)});
+        writePhoto(dir->filePath("a.jpg"), sizes[0], colours[0], 8),
+        writePhoto(dir->filePath("b.jpg"), sizes[1], colours[1], 3)});
     PreviewWindow *window = gallery->open(0);
     QLineEdit *field = magnificationField(window);
     QCOMPARE(field->text(), QString("8.000"));
@@ -505,7 +495,7 @@ void TestEditorPaging::changedMagnificationReachesTheFile()
     } else {
         if (change == "Set Picture Magnification")
             script.add(ModalScript::value(expected));
-        menuEntry(window, change)->trigger();
+        findAction(window, change)->trigger();
         QCOMPARE(script.pending(), 0);
     }
 

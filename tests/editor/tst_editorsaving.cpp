@@ -2,6 +2,7 @@
 // chooses, at the picture's own pixel size whatever the zoom, with its magnification; failed
 // and cancelled saves; the clipboard image and file address; the zoom.
 #include "editorfixture.h"
+#include "modalanswers.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -68,7 +69,7 @@ void TestEditorSaving::cleanup()
 PreviewWindow *TestEditorSaving::openAnnotated(double magnification)
 {
     gallery = std::make_unique<Gallery>(QStringList{
-        writePicture(dir->filePath("picture.png"), pictureSize, pictureColour, magnification)});
+        writePhoto(dir->filePath("picture.png"), pictureSize, pictureColour, magnification)});
     PreviewWindow *window = gallery->open(0);
     addAnnotation(window, annotationRect, annotationColour);
     return window;
@@ -201,8 +202,8 @@ void TestEditorSaving::copiesTheImage()
 void TestEditorSaving::copiesTheFileAddressOfThePictureShown()
 {
     gallery = std::make_unique<Gallery>(QStringList{
-        writePicture(dir->filePath("first.jpg"), pictureSize, pictureColour),
-        writePicture(dir->filePath("second.jpg"), QSize(200, 100), Qt::darkGreen)});
+        writePhoto(dir->filePath("first.jpg"), pictureSize, pictureColour),
+        writePhoto(dir->filePath("second.jpg"), QSize(200, 100), Qt::darkGreen)});
     PreviewWindow *window = gallery->open(0);
     addAnnotation(window, annotationRect, annotationColour);
 

@@ -1,7 +1,10 @@
 // Measurements on a picture: the labels of each kind, the tools' gestures with real mouse input,
 // calibration, and how a picture's magnification is read and changed.
 
-#include "measurefixture.h"
+#include "editorwindow.h"
+#include "modalanswers.h"
+#include "scenetexts.h"
+#include "viewgestures.h"
 
 #include "globelsettings.h"
 #include "magdialog.h"
@@ -29,28 +32,12 @@
 
 #include <cmath>
 
+using namespace editortest;
+
 namespace {
 
-// 96 dots per inch as dots per metre: the picture's dots per metre at magnification 1.
-const double Reference = 96.0 * 1000.0 / 25.4;
-
-template<typename T>
-QList<T *> itemsOf(QGraphicsScene *scene)
-{
-    QList<T *> found;
-    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
-        if (item->type() == T::Type)
-            found << static_cast<T *>(item);
-    return found;
-}
-
-QLineEdit *magnificationField(PreviewWindow *window)
-{
-    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
-        if (edit->width() == 88 || edit->maximumWidth() == 88)
-            return edit;
-    return nullptr;
-}
+// The picture's dots per metre at magnification 1.
+const double Reference = PictureResolution::referenceDotsPerMeter();
 
 } // namespace
 
@@ -85,7 +72,7 @@ private slots:
 private:
     QString picture(int dotsPerMeter, const QString &name = QStringLiteral("p.png"), int w = 900, int h = 600)
     {
-        return makePicture(dir.filePath(name), w, h, dotsPerMeter);
+        return writePicture(dir.filePath(name), dotsPerMeter, QSize(w, h));
     }
     QTemporaryDir dir;
 };
@@ -128,10 +115,10 @@ void TestMeasurement::labels()
     EditorWindow editor({picture(3780)});
     QVERIFY(trigger(editor.window, tool));
     QVERIFY(trigger(editor.window, QStringLiteral("pixel")));
-    editor.drag(a, b);
+    drag(editor.view(), a, b);
     if (c.x() >= 0) {
-        editor.move(c, Qt::NoButton);
-        editor.click(c);
+        moveTo(editor.view(), c, Qt::NoButton);
+        clickAt(editor.view(), c);
     }
     QCOMPARE(editor.scene()->undoStack->count(), 1);
     QCOMPARE(renderedTexts(editor.scene()), texts);
@@ -147,12 +134,12 @@ void TestMeasurement::unitChangeRelabels()
     // 3780 dots per metre: a magnification of 1.000 (no factor 30).
     EditorWindow editor({picture(3780)});
     QVERIFY(trigger(editor.window, QStringLiteral("pixel")));
-    editor.drag(QPointF(100, 100), QPointF(250, 100));
+    drag(editor.view(), QPointF(100, 100), QPointF(250, 100));
     QCOMPARE(renderedTexts(editor.scene()), QStringList{"150.000 pixel"});
     const int commands = editor.scene()->undoStack->count();
 
     // The field's three decimals are the picture's magnification: 1.000 times the reference.
-    const double mm = 150.0 * 1000.0 / double(float(Reference));
+    const double mm = 150.0 * 1000.0 / Reference;
     QVERIFY(trigger(editor.window, QStringLiteral("mm")));
     QCOMPARE(renderedTexts(editor.scene()), QStringList{QString::number(mm, 'f', 3) + " mm"});
     QVERIFY(trigger(editor.window, QStringLiteral("cm")));
@@ -165,8 +152,8 @@ void TestMeasurement::continuousLineJoinsAtReleasePoints()
     EditorWindow editor({picture(3780)});
     QVERIFY(trigger(editor.window, QStringLiteral("Continuous Line")));
     const QPointF a(100, 100), b(200, 150), c(400, 400), d(300, 100);
-    editor.drag(a, b);
-    editor.drag(c, d);
+    drag(editor.view(), a, b);
+    drag(editor.view(), c, d);
     QCOMPARE(editor.scene()->undoStack->count(), 2);
     const QList<MeasureLine *> lines = itemsOf<MeasureLine>(editor.scene());
     QCOMPARE(lines.size(), 2);
@@ -177,15 +164,15 @@ void TestMeasurement::continuousLineJoinsAtReleasePoints()
     QVERIFY(trigger(editor.window, QStringLiteral("Arrow")));
     QVERIFY(trigger(editor.window, QStringLiteral("Continuous Line")));
     const QPointF e(50, 500);
-    editor.drag(QPointF(10, 10), e);
+    drag(editor.view(), QPointF(10, 10), e);
     QCOMPARE(itemsOf<MeasureLine>(editor.scene()).last()->line(), QLineF(d, e));
 
     // ...and a finished line measurement ends it.
     QVERIFY(trigger(editor.window, QStringLiteral("Any Angle Line")));
-    editor.drag(QPointF(600, 100), QPointF(700, 100));
+    drag(editor.view(), QPointF(600, 100), QPointF(700, 100));
     QVERIFY(trigger(editor.window, QStringLiteral("Continuous Line")));
     const QPointF f(600, 300), g(650, 350);
-    editor.drag(f, g);
+    drag(editor.view(), f, g);
     QCOMPARE(itemsOf<MeasureLine>(editor.scene()).last()->line(), QLineF(f, g));
 }
 
@@ -193,14 +180,14 @@ void TestMeasurement::circleClickLeavesNothing()
 {
     EditorWindow editor({picture(3780)});
     QVERIFY(trigger(editor.window, QStringLiteral("Diameter Circle")));
-    editor.click(QPointF(200, 200));
-    editor.move(QPointF(260, 230), Qt::NoButton);
-    editor.move(QPointF(300, 230), Qt::NoButton);
+    clickAt(editor.view(), QPointF(200, 200));
+    moveTo(editor.view(), QPointF(260, 230), Qt::NoButton);
+    moveTo(editor.view(), QPointF(300, 230), Qt::NoButton);
     QCOMPARE(itemsOf<MeasureCircle>(editor.scene()).size(), 0);
     QCOMPARE(editor.scene()->items().size(), 1);
     QCOMPARE(editor.scene()->undoStack->count(), 0);
 
-    editor.drag(QPointF(200, 200), QPointF(260, 200));
+    drag(editor.view(), QPointF(200, 200), QPointF(260, 200));
     QCOMPARE(itemsOf<MeasureCircle>(editor.scene()).size(), 1);
     QCOMPARE(editor.scene()->undoStack->count(), 1);
 }
@@ -210,20 +197,20 @@ void TestMeasurement::angleByPressDragHoverClick()
     EditorWindow editor({picture(3780)});
     QVERIFY(trigger(editor.window, QStringLiteral("Three Points Angle")));
     const QPointF v(300, 300), a(450, 300), b(300, 180);
-    editor.drag(v, a);
+    drag(editor.view(), v, a);
     QCOMPARE(editor.scene()->undoStack->count(), 0);
-    editor.move(QPointF(350, 200), Qt::NoButton);
-    editor.move(b, Qt::NoButton);
+    moveTo(editor.view(), QPointF(350, 200), Qt::NoButton);
+    moveTo(editor.view(), b, Qt::NoButton);
     const QList<MeasureAngle *> angles = itemsOf<MeasureAngle>(editor.scene());
     QCOMPARE(angles.size(), 1);
     QCOMPARE(angles.first()->secondArm(), QLineF(v, b)); // the second arm follows the pointer
-    editor.click(b);
+    clickAt(editor.view(), b);
     QCOMPARE(editor.scene()->undoStack->count(), 1);
     QCOMPARE(angles.first()->firstArm(), QLineF(v, a));
     QCOMPARE(angles.first()->secondArm(), QLineF(v, b));
 
     // Recorded: further hovering changes nothing, and undo takes it away.
-    editor.move(QPointF(100, 500), Qt::NoButton);
+    moveTo(editor.view(), QPointF(100, 500), Qt::NoButton);
     QCOMPARE(angles.first()->secondArm(), QLineF(v, b));
     editor.scene()->undoStack->undo();
     QCOMPARE(itemsOf<MeasureAngle>(editor.scene()).size(), 0);
@@ -233,14 +220,14 @@ void TestMeasurement::unfinishedAngleIsAbandoned()
 {
     EditorWindow editor({picture(3780)});
     QVERIFY(trigger(editor.window, QStringLiteral("Three Points Angle")));
-    editor.drag(QPointF(300, 300), QPointF(400, 300));
+    drag(editor.view(), QPointF(300, 300), QPointF(400, 300));
     QCOMPARE(itemsOf<MeasureAngle>(editor.scene()).size(), 1);
 
     QVERIFY(trigger(editor.window, QStringLiteral("Line")));
     QCOMPARE(itemsOf<MeasureAngle>(editor.scene()).size(), 0);
     QCOMPARE(editor.scene()->items().size(), 1); // nothing left to ask about when closing
-    editor.move(QPointF(250, 200), Qt::NoButton);
-    editor.drag(QPointF(100, 100), QPointF(200, 100));
+    moveTo(editor.view(), QPointF(250, 200), Qt::NoButton);
+    drag(editor.view(), QPointF(100, 100), QPointF(200, 100));
     QCOMPARE(editor.scene()->undoStack->count(), 1);
     QCOMPARE(itemsOf<MeasureAngle>(editor.scene()).size(), 0);
 }
@@ -257,18 +244,18 @@ void TestMeasurement::calibration()
 {
     QFETCH(int, answer);
     // Magnification 20: a line of 20 * 3779.5276 / 1000 pixels per millimetre.
-    EditorWindow editor({picture(int(std::lround(20 * Reference)))});
+    EditorWindow editor({picture(dotsPerMeterAt(20))});
     DiagramScene *scene = editor.scene();
     QLineEdit *field = magnificationField(editor.window);
     QVERIFY(field);
     QCOMPARE(field->text(), QStringLiteral("20.000"));
 
-    editor.drag(QPointF(50, 50), QPointF(150, 50)); // a measurement that stays
+    drag(editor.view(), QPointF(50, 50), QPointF(150, 50)); // a measurement that stays
     QSignalSpy system(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
     QSignalSpy local(scene, &DiagramScene::localMagnificationChanged);
     const int commands = scene->undoStack->count();
 
-    onModal<MagDialog>([answer](MagDialog *dialog) {
+    onNextDialog<MagDialog>([answer](MagDialog *dialog) {
         if (answer == 0) {
             dialog->reject();
             return;
@@ -280,7 +267,7 @@ void TestMeasurement::calibration()
     });
     QVERIFY(trigger(editor.window, QStringLiteral("Calibration")));
     QCOMPARE(scene->currentMode(), DiagramScene::Calibrate);
-    editor.drag(QPointF(100, 300), QPointF(200, 300));
+    drag(editor.view(), QPointF(100, 300), QPointF(200, 300));
 
     // 100 px at 1 mm = 3.7795 px: 26.458 mm at magnification 1, so 2 mm is x13.23.
     const float expected = QString::number(100 * 1000 / Reference / 2, 'f', 2).toFloat();
@@ -295,7 +282,7 @@ void TestMeasurement::calibration()
         // until another tool is chosen.
         QCOMPARE(scene->currentMode(), DiagramScene::Calibrate);
         QVERIFY(trigger(editor.window, QStringLiteral("Any Angle Line")));
-        editor.drag(QPointF(100, 400), QPointF(200, 400));
+        drag(editor.view(), QPointF(100, 400), QPointF(200, 400));
         (void)renderedTexts(scene);
         QCOMPARE(QString::number(itemsOf<MeasureLine>(scene).last()->value(), 'f', 1), QStringLiteral("2.0"));
     }
@@ -418,10 +405,10 @@ void TestMeasurement::captureMagnificationReachesMainWindow()
     SimCameraEnv::disable();
     MainWindow main;
     auto *mainField = main.findChild<MagLineEdit *>();
-    EditorWindow editor({picture(int(std::lround(20 * Reference)))});
+    EditorWindow editor({picture(dotsPerMeterAt(20))});
     QLineEdit *field = magnificationField(editor.window);
 
-    onModal<QInputDialog>([](QInputDialog *dialog) {
+    onNextDialog<QInputDialog>([](QInputDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Set Capture Maginification"));
         dialog->setDoubleValue(40);
         dialog->accept();
@@ -451,18 +438,11 @@ QByteArray afterJfif(const QByteArray &jpeg)
     return jpeg.mid(4 + length);
 }
 
+// The field of a window opened anew on the picture.
 QString shownFor(const QString &path)
 {
-    QList<MediaFileInfo *> records{new MediaFileInfo(path)};
-    QMap<QString, PreviewWindow *> map;
-    auto *window = new PreviewWindow(nullptr, &records, 0, &map);
-    QString text;
-    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
-        if (edit->maximumWidth() == 88)
-            text = edit->text();
-    delete window;
-    qDeleteAll(records);
-    return text;
+    Gallery gallery({path});
+    return magnificationField(gallery.open(0, Gallery::Hidden))->text();
 }
 } // namespace
 
@@ -499,8 +479,7 @@ void TestMeasurement::writeBack()
         QVERIFY(PictureResolution::saveJpeg(path, image, taken, 95));
     } else {
         const int d = taken < 1 ? int(Reference / 2) : int(std::lround(taken * Reference));
-        image.setDotsPerMeterX(d);
-        image.setDotsPerMeterY(d);
+        setDotsPerMeter(image, d);
         QVERIFY(image.save(path));
     }
     const QByteArray before = fileBytes(path);
@@ -517,7 +496,7 @@ void TestMeasurement::writeBack()
         }
         ModalCloser closer;
         QVERIFY(editor.window->close());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         QVERIFY(editor.window.isNull());
     }
 
@@ -547,7 +526,7 @@ void TestMeasurement::rulerMeasuresItsLength()
 
     // A ruler with millimetre ticks photographed at x20.
     const double magnification = 20;
-    const int stored = int(std::lround(magnification * Reference));
+    const int stored = dotsPerMeterAt(magnification);
     const double pixelsPerMm = stored / 1000.0;
     QImage image(900, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -559,8 +538,7 @@ void TestMeasurement::rulerMeasuresItsLength()
             painter.drawLine(x, 100, x, 200);
         }
     }
-    image.setDotsPerMeterX(stored);
-    image.setDotsPerMeterY(stored);
+    setDotsPerMeter(image, stored);
     const QString path = dir.filePath(QStringLiteral("ruler.png"));
     QVERIFY(image.save(path));
 
@@ -574,7 +552,7 @@ void TestMeasurement::rulerMeasuresItsLength()
 
     EditorWindow editor({path});
     QVERIFY(trigger(editor.window, unit));
-    editor.drag(QPointF(ticks.first(), 250), QPointF(ticks.last(), 250));
+    drag(editor.view(), QPointF(ticks.first(), 250), QPointF(ticks.last(), 250));
     (void)renderedTexts(editor.scene());
     const double value = itemsOf<MeasureLine>(editor.scene()).first()->value();
     const double onePixel = expected / (10 * pixelsPerMm);
@@ -586,9 +564,9 @@ void TestMeasurement::missingPictureShowsFiniteLengths()
     EditorWindow editor({dir.filePath(QStringLiteral("gone.jpg"))});
     QCOMPARE(magnificationField(editor.window)->text(), QStringLiteral("None"));
     editor.scene()->setSceneRect(0, 0, 400, 400);
-    editor.drag(QPointF(10, 10), QPointF(200, 10));
+    drag(editor.view(), QPointF(10, 10), QPointF(200, 10));
     QVERIFY(trigger(editor.window, QStringLiteral("Diameter Circle")));
-    editor.drag(QPointF(50, 100), QPointF(150, 100));
+    drag(editor.view(), QPointF(50, 100), QPointF(150, 100));
     for (const QString &text : renderedTexts(editor.scene())) {
         QVERIFY2(!text.contains(QLatin1String("inf")) && !text.contains(QLatin1String("nan")), qPrintable(text));
     }

@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QGraphicsPixmapItem>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -47,17 +46,9 @@ QStringList describe(const QMenu *menu, const QString &indent = QString())
     return lines;
 }
 
-QList<PreviewWindow *> openWindows()
-{
-    QList<PreviewWindow *> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<PreviewWindow *>(w))
-            if (window->isVisible())
-                windows << window;
-    return windows;
-}
-
 } // namespace
+
+using namespace editortest;
 
 class TestPreviewWindow : public QObject
 {
@@ -86,8 +77,8 @@ void TestPreviewWindow::initTestCase()
 
 void TestPreviewWindow::toolBars()
 {
-    EditorWindow e;
-    QVERIFY(e.show());
+    EditorWindow e(3780, EditorWindow::Hidden, EditorWindow::CloseAtEnd);
+    QVERIFY(e.activate());
     QCOMPARE(e.window->windowTitle(), QString("Image Preview"));
 
     QToolBar *tools = e.toolBar("Tools");
@@ -180,7 +171,7 @@ void TestPreviewWindow::menus()
     QFETCH(int, button);
     QFETCH(QStringList, entries);
 
-    EditorWindow e;
+    EditorWindow e(3780, EditorWindow::Hidden, EditorWindow::CloseAtEnd);
     QMenu *menu = e.button(button)->menu();
     QVERIFY(menu);
     QCOMPARE(describe(menu), entries);
@@ -201,7 +192,7 @@ void TestPreviewWindow::menus()
 // Each menu's entries carry the address of one of three styles; the controls show its pen.
 void TestPreviewWindow::styles()
 {
-    EditorWindow e;
+    EditorWindow e(3780, EditorWindow::Hidden, EditorWindow::CloseAtEnd);
     QMenu *drawLine = submenu(e.drawButton()->menu(), "Line Properties");
     QMenu *measureLine = submenu(e.measureButton()->menu(), "Line Properties");
     QMenu *measureText = submenu(e.measureButton()->menu(), "Text Properties");
@@ -244,7 +235,7 @@ void TestPreviewWindow::styles()
 
 void TestPreviewWindow::startingState()
 {
-    EditorWindow e;
+    EditorWindow e(3780, EditorWindow::Hidden, EditorWindow::CloseAtEnd);
     QCOMPARE(e.scene()->currentMode(), DiagramScene::MeasureAnyAngleLine);
     QCOMPARE(e.scene()->sceneRect(), QRectF(0, 0, 320, 240));
     // The picture is the bottom-most item.
@@ -296,8 +287,8 @@ void TestPreviewWindow::magnificationShown()
     QFETCH(double, magnification);
     QFETCH(float, dotsPerMeter);
 
-    EditorWindow e(fileDotsPerMeter);
-    QCOMPARE(QImage(e.records.first()->path).dotsPerMeterX(), fileDotsPerMeter);
+    EditorWindow e(fileDotsPerMeter, EditorWindow::Hidden, EditorWindow::CloseAtEnd);
+    QCOMPARE(QImage(e.gallery.path(0)).dotsPerMeterX(), fileDotsPerMeter);
     QCOMPARE(e.toolBar("Edit")->findChild<QLineEdit *>()->text(), text);
     const PictureInfo *info = e.scene()->pictureInfo.get();
     QCOMPARE(info->magnification, magnification);
@@ -311,8 +302,8 @@ void TestPreviewWindow::magnificationShown()
 // Undo and redo are the stack's own actions: enabled only while there is a step to take.
 void TestPreviewWindow::undoAndRedoFollowTheHistory()
 {
-    EditorWindow e;
-    QVERIFY(e.show());
+    EditorWindow e(3780, EditorWindow::Hidden, EditorWindow::CloseAtEnd);
+    QVERIFY(e.activate());
     QAction *undo = nullptr;
     QAction *redo = nullptr;
     for (QAction *a : e.toolBar("Tools")->actions()) {
@@ -346,14 +337,9 @@ void TestPreviewWindow::oneEditorPerPhoto()
     QTemporaryDir dir;
     const QString first = writePicture(dir.filePath("first.png"), 3780);
     const QString second = writePicture(dir.filePath("second.png"), 3780);
-    QDir().mkpath(PhotoView::dataFolder());
-
-    PhotoView gallery(nullptr);
-    gallery.setObjectName("PhotolistView");
+    const std::unique_ptr<PhotoView> list = photoListView({first, second, first});
+    PhotoView &gallery = *list;
     gallery.resize(500, 400);
-    gallery.addMediaFile(first);
-    gallery.addMediaFile(second);
-    gallery.addMediaFile(first);
     gallery.show();
     QVERIFY(QTest::qWaitForWindowExposed(&gallery));
     const auto index = [&](int row) { return itemModel(gallery)->index(row, 0); };
@@ -361,29 +347,30 @@ void TestPreviewWindow::oneEditorPerPhoto()
     const QPoint firstEntry = gallery.visualRect(index(0)).center();
     QTest::mouseClick(gallery.viewport(), Qt::LeftButton, Qt::NoModifier, firstEntry);
     QTest::mouseDClick(gallery.viewport(), Qt::LeftButton, Qt::NoModifier, firstEntry);
-    QCOMPARE(openWindows().size(), 1);
-    QPointer<PreviewWindow> editor = openWindows().first();
+    QCOMPARE(shownEditorWindows().size(), 1);
+    QPointer<PreviewWindow> editor = shownEditorWindows().first();
     QVERIFY(!editor->isMaximized());
 
     gallery.openItem(index(0));
     gallery.openItem(index(2)); // the same photo listed twice
-    QCOMPARE(openWindows(), QList<PreviewWindow *>{editor});
+    QCOMPARE(shownEditorWindows(), QList<PreviewWindow *>{editor});
     QTRY_VERIFY(editor->isMaximized());
 
     gallery.openItem(index(1));
-    QCOMPARE(openWindows().size(), 2);
-    QPointer<PreviewWindow> other = openWindows().first() == editor ? openWindows().last() : openWindows().first();
+    QCOMPARE(shownEditorWindows().size(), 2);
+    const QList<PreviewWindow *> shown = shownEditorWindows();
+    QPointer<PreviewWindow> other = shown.first() == editor ? shown.last() : shown.first();
     QVERIFY(other != editor);
 
     editor->close();
     QTRY_VERIFY(editor.isNull());
-    QCOMPARE(openWindows(), QList<PreviewWindow *>{other});
+    QCOMPARE(shownEditorWindows(), QList<PreviewWindow *>{other});
     gallery.openItem(index(0));
-    QCOMPARE(openWindows().size(), 2);
+    QCOMPARE(shownEditorWindows().size(), 2);
 
-    for (PreviewWindow *w : openWindows())
+    for (PreviewWindow *w : shownEditorWindows())
         w->close();
-    QTRY_VERIFY(openWindows().isEmpty());
+    QTRY_VERIFY(shownEditorWindows().isEmpty());
 }
 
 QTEST_MAIN(TestPreviewWindow)

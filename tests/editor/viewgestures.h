@@ -2,9 +2,9 @@
 #define VIEWGESTURES_H
 
 // Mouse gestures on a graphics view's viewport, as a user makes them: press, moves with the
-// button held, release.  QTest::mouseMove does not carry a held button, so the moves are sent
-// as mouse-move events with the button in buttons().  Positions are scene positions; the view
-// maps them to its viewport.
+// button held (or none, hovering), release.  QTest::mouseMove does not carry a held button, so
+// the moves are sent as mouse-move events with the buttons in buttons().  Positions are scene
+// positions; the view maps them to its viewport.
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -12,6 +12,8 @@
 #include <QPointF>
 #include <QVector>
 #include <QtTest>
+
+namespace editortest {
 
 inline QPoint viewportPoint(QGraphicsView *view, const QPointF &scenePos)
 {
@@ -23,9 +25,11 @@ inline void pressAt(QGraphicsView *view, const QPointF &scenePos, Qt::MouseButto
     QTest::mousePress(view->viewport(), button, Qt::NoModifier, viewportPoint(view, scenePos));
 }
 
-inline void moveWithButton(QGraphicsView *view, const QPointF &scenePos, Qt::MouseButton button = Qt::LeftButton)
+// A move with the given buttons held; none is hovering.
+inline void moveTo(QGraphicsView *view, const QPointF &scenePos, Qt::MouseButtons held = Qt::LeftButton)
 {
-    QMouseEvent move(QEvent::MouseMove, viewportPoint(view, scenePos), Qt::NoButton, button, Qt::NoModifier);
+    const QPoint at = viewportPoint(view, scenePos);
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
 }
 
@@ -34,25 +38,30 @@ inline void releaseAt(QGraphicsView *view, const QPointF &scenePos, Qt::MouseBut
     QTest::mouseRelease(view->viewport(), button, Qt::NoModifier, viewportPoint(view, scenePos));
 }
 
+inline void clickAt(QGraphicsView *view, const QPointF &scenePos, Qt::MouseButton button = Qt::LeftButton)
+{
+    pressAt(view, scenePos, button);
+    releaseAt(view, scenePos, button);
+}
+
+// Press, a move through each point of via and on to the end with the button held, release.
 inline void drag(QGraphicsView *view, const QPointF &from, const QVector<QPointF> &via, const QPointF &to,
                  Qt::MouseButton button = Qt::LeftButton)
 {
     pressAt(view, from, button);
     for (const QPointF &p : via)
-        moveWithButton(view, p, button);
-    moveWithButton(view, to, button);
+        moveTo(view, p, button);
+    moveTo(view, to, button);
     releaseAt(view, to, button);
 }
 
-inline void drag(QGraphicsView *view, const QPointF &from, const QPointF &to)
+// A drag straight to the end in even steps; quarters fall on exact positions.
+inline void drag(QGraphicsView *view, const QPointF &from, const QPointF &to, int steps = 4)
 {
-    drag(view, from, {}, to);
-}
-
-inline void clickAt(QGraphicsView *view, const QPointF &scenePos, Qt::MouseButton button = Qt::LeftButton)
-{
-    pressAt(view, scenePos, button);
-    releaseAt(view, scenePos, button);
+    QVector<QPointF> via;
+    for (int i = 1; i < steps; ++i)
+        via << from + (to - from) * (qreal(i) / steps);
+    drag(view, from, via, to);
 }
 
 // The scene position that the view reports for a press at scenePos, after rounding to its pixel.
@@ -60,5 +69,7 @@ inline QPointF reported(QGraphicsView *view, const QPointF &scenePos)
 {
     return view->mapToScene(viewportPoint(view, scenePos));
 }
+
+} // namespace editortest
 
 #endif // VIEWGESTURES_H
