@@ -20,11 +20,15 @@ int main(int argc, char *argv[])
     const QString systemLanguage = QLocale::system().name();
     // Owned by the application object, so it lives as long as the texts it translates.
     QTranslator *translator = new QTranslator(&app);
-    loadTranslation(translator, settings, systemLanguage);
+    const bool translationLoaded = loadTranslation(translator, settings, systemLanguage);
 
     // Destroyed before the application object, which shuts the camera pipeline down first.
-    std::unique_ptr<MainWindow> window =
-        showMainWindowAfterSplash(settings->splash, [] { return std::make_unique<MainWindow>(); });
+    // The language menu is set up before the window is shown.
+    std::unique_ptr<MainWindow> window = showMainWindowAfterSplash(settings->splash, [&] {
+        auto built = std::make_unique<MainWindow>();
+        built->initLanguage(translationLoaded, translator);
+        return built;
+    });
 
     return app.exec();
 }

@@ -8,16 +8,20 @@
 #include "framelabel.h"
 #include "globelsettings.h"
 #include "maglineedit.h"
+#include "mytimer.h"
 #include "photoview.h"
+#include "pictureresolution.h"
 #include "processingsettings.h"
 #include "processingthread.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +36,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
+#include <QUrl>
+
+#include <memory>
 
 #include <opencv2/imgcodecs.hpp>
 
@@ -43,20 +51,17 @@ const char *const kStampPattern = "yyMMddhhmmsszzz";
 const char *const kVideoIcon = ":/new/res/32/video-camera.png";
 const char *const kVideoBlinkIcon = ":/new/res/32/video-camera1.png";
 
-// A photo's resolution field carries the capture magnification: the dots per metre are
-// multiplied by it, or halved when none is set (below 1, or not a number).
-void writeMagnification(QImage &image, const QString &magnificationText)
+// The capture magnification in the field, committed or only typed: 0 for none.  A number that a
+// JPEG photo cannot hold gives none as well, and the reason in *refusal.
+float fieldMagnification(const QString &text, QString *refusal)
 {
-    const float m = magnificationText.toFloat();
-    auto scaled = [m](int d) {
-        if (m >= 1.0f)
-            return int(double(float(d) * m) + 0.5);
-        return int(double(d) * 0.5 + 0.5);
-    };
-    const int x = scaled(image.dotsPerMeterX());
-    const int y = scaled(image.dotsPerMeterY());
-    image.setDotsPerMeterX(x);
-    image.setDotsPerMeterY(y);
+    bool ok = false;
+    const float m = text.toFloat(&ok);
+    if (!ok || (qIsFinite(m) && m < 1.0f))
+        return 0.0f;
+    if (!PictureResolution::canStore(m, "jpeg", refusal))
+        return 0.0f;
+    return m;
 }
 
 // Width and height from a Resolution entry's text such as "1280*1024" or "3072*2304 (7M)".
@@ -72,6 +77,13 @@ bool parseResolutionText(const QString &text, int *width, int *height)
     *width = text.left(star).toInt();
     *height = rest.toInt();
     return true;
+}
+
+// A language entry's translation file: the executable's folder and the locale in its status tip,
+// without suffix, so that the translator's own suffix and fallback search apply.
+QString translationFile(const QAction *entry)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + entry->statusTip();
 }
 
 } // namespace
@@ -204,6 +216,10 @@ MainWindow::~MainWindow()
     delete noDeviceLabel;
     // D2
     disconnectCamera();
+    // A recording whose end report never came (the program ended first) has been finished by
+    // the teardown: it is listed like any other.
+    if (!recordingFile.isEmpty() && QFile::exists(recordingFile))
+        ui->VideolistView->addMediaFile(recordingFile);
     // D3
     delete dateTimeGroup;
     delete resolutionGroup;
@@ -236,12 +252,6 @@ void MainWindow::disconnectCamera()
     controller = nullptr;
 }
 
-void MainWindow::initLanguage(bool loaded, QTranslator *translator)
-{
-    Q_UNUSED(loaded)
-    this->translator = translator;
-}
-
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     // The layout follows the window by itself; nothing else changes with its size.
@@ -251,7 +261,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     GlobelSettings::instance()->saveSettings();
-    if (ui->actionVideo->isChecked())
+    // Any recording, also a timed one (Video unchecked), is asked to stop.
+    if (!recordingFile.isEmpty())
         doCaptureVideo(false);
     event->accept();
     QApplication::closeAllWindows();
@@ -488,16 +499,23 @@ void MainWindow::doCapturePhoto()
     path += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern)) + QStringLiteral(".jpg");
     qDebug().noquote() << path;
     QImage image = shown.toImage();
-    // The JPEG writer takes 24-bit rows as they are; the conversion costs less than the copy
-    // that setting the resolution on the shared image would make, and the file is the same.
+    // The JPEG writer takes 24-bit rows as they are; the conversion costs less than the
+    // writer's own conversion of 32-bit rows, and the file is the same.
     if (image.format() == QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB888);
-    writeMagnification(image, magEdit->text());
-    if (!folderMade || !image.save(path, nullptr, 95)) {
+    // Never lose a photo over its magnification: one that cannot be stored is left out.
+    QString refusal;
+    const float magnification = fieldMagnification(magEdit->text(), &refusal);
+    if (!folderMade || !PictureResolution::saveJpeg(path, image, magnification, 95)) {
         // Nothing is listed for a photo that is not on disk.
         qDebug().noquote() << "ERROR: Could not save photo" << path;
         QMessageBox::warning(this, tr("Photo"), tr("The photo could not be saved:\n%1").arg(path));
         return;
+    }
+    if (!refusal.isEmpty()) {
+        // The timed series takes photos through here too, so no box waits for an answer.
+        qDebug().noquote() << "WARNING: Photo saved without magnification:" << refusal;
+        statusBar()->showMessage(tr("Photo saved without magnification: %1").arg(refusal), 10000);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui->PhotolistView->addMediaFile(path, image);
@@ -535,8 +553,7 @@ void MainWindow::ImportSnapBmp(QString filename)
         painter.drawText(QPoint(0, 40), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
     image.save(target);
-    writeMagnification(image, magEdit->text());
-    image.save(target, nullptr, 98);
+    PictureResolution::saveJpeg(target, image, fieldMagnification(magEdit->text(), nullptr), 98);
     QFile::remove(filename);
     ui->PhotolistView->addMediaFile(target);
 }
@@ -562,25 +579,57 @@ void MainWindow::doImport()
 
 void MainWindow::doCaptureVideo(bool on)
 {
+    if (!on) {
+        // A stop also drops a start that waits, and reaches a recording whose start report has
+        // not come yet, so that none runs on unseen.
+        startWaiting = false;
+        requestStop();
+        return;
+    }
+    if (ui->frameLabel->pixmap(Qt::ReturnByValue).isNull())
+        return;
+    if (!recordingFile.isEmpty()) {
+        // One recording at a time: a start while one is open would close that file without its
+        // end report, and it would never be listed.  The open one ends first.
+        startWaiting = true;
+        requestStop();
+        return;
+    }
+    startRecording();
+}
+
+void MainWindow::startRecording()
+{
     const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);
     if (shown.isNull())
         return;
-    if (on) {
-        QString base = GlobelSettings::instance()->videoDir + QLatin1Char('/');
-        QDir().mkpath(base);
-        base += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern));
-        shown.save(base + QStringLiteral(".jpg"));
-        emit startCapture(base + videoFileSuffix);
+    QString base = GlobelSettings::instance()->videoDir + QLatin1Char('/');
+    QDir().mkpath(base);
+    base += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern));
+    shown.save(base + QStringLiteral(".jpg"));
+    recordingFile = base + videoFileSuffix;
+    stopAsked = false;
+    emit startCapture(recordingFile);
+}
+
+void MainWindow::requestStop()
+{
+    if (recordingFile.isEmpty() || stopAsked)
         return;
-    }
-    if (iconTimer->isActive())
-        emit stopCapture();
+    stopAsked = true;
+    emit stopCapture();
 }
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
     if (Status < 0) {
-        // The recording could not be opened: nothing runs and there is nothing to list.
+        // The recording could not be opened: nothing runs and there is nothing to list.  A
+        // start that waited for it would fail the same way.
+        if (aviFilename == recordingFile) {
+            recordingFile.clear();
+            stopAsked = false;
+            startWaiting = false;
+        }
         disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
         iconTimer->stop();
         ui->actionVideo->setIcon(QIcon(QLatin1String(kVideoIcon)));
@@ -603,6 +652,14 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         ui->VideolistView->addMediaFile(aviFilename);
         QApplication::restoreOverrideCursor();
     }
+    if (!aviFilename.isEmpty() && aviFilename == recordingFile) {
+        recordingFile.clear();
+        stopAsked = false;
+        if (startWaiting) {
+            startWaiting = false;
+            startRecording();
+        }
+    }
 }
 
 void MainWindow::doIconTimer()
@@ -614,7 +671,44 @@ void MainWindow::doIconTimer()
 
 void MainWindow::doTimer()
 {
-    // The timed-capture dialog is not built yet.
+    auto *dialog = new MyTimer(this);
+    connect(dialog, SIGNAL(doCapture()), this, SLOT(doTimedPhoto()), Qt::DirectConnection);
+    connect(dialog, SIGNAL(doRecord(bool)), this, SLOT(doTimedRecord(bool)), Qt::DirectConnection);
+    connect(this, SIGNAL(timedPhotoFailed()), dialog, SLOT(photoFailed()));
+    connect(this, SIGNAL(startCapture(QString)), dialog, SLOT(recordingNamed(QString)));
+    if (controller) {
+        // Queued, never direct: the reports are made on the processing thread, and the dialog
+        // may be closed and destroyed at any moment, also while one is being made.
+        ProcessingThread *processing = controller->processingThread;
+        connect(processing, SIGNAL(videoTime(double)), dialog, SLOT(videoTime(double)), Qt::QueuedConnection);
+        connect(processing, SIGNAL(captureStatus(QString,int)), dialog, SLOT(recordingStatus(QString,int)),
+                Qt::QueuedConnection);
+    }
+    dialog->setModal(true);
+    dialog->show();
+}
+
+// The dialog's photo: a photo that the photo command could not save (it says so) stops the
+// series, rather than letting the next ones stack their messages.
+void MainWindow::doTimedPhoto()
+{
+    if (ui->frameLabel->pixmap(Qt::ReturnByValue).isNull())
+        return;
+    QAbstractItemModel *photos = ui->PhotolistView->QAbstractItemView::model();
+    const int listed = photos->rowCount();
+    doCapturePhoto();
+    // The photo command lists every photo it has saved.
+    if (photos->rowCount() == listed)
+        emit timedPhotoFailed();
+}
+
+// The dialog's recording: a manual recording gives way to the series.  Unchecking Video ends it
+// (it is listed as usual), and the series' recording starts once its end has been reported.
+void MainWindow::doTimedRecord(bool on)
+{
+    if (on && ui->actionVideo->isChecked())
+        ui->actionVideo->setChecked(false);
+    doCaptureVideo(on);
 }
 
 // ---- magnification field ----
@@ -633,15 +727,18 @@ void MainWindow::doChangeSysMagnification(QString text)
     const QString current = magEdit->text();
     if (current.isEmpty() || current == tr("None"))
         return;
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    if (ok && value >= 1.0f) {
+    QString refusal;
+    const float value = fieldMagnification(text, &refusal);
+    if (value >= 1.0f) {
         GlobelSettings *settings = GlobelSettings::instance();
         settings->systemMagnification = value;
         emit settings->MagnificationChanged(value);
         return;
     }
+    // "None" first: the box takes the focus, and a commit in between then finds nothing to do.
     magEdit->setText(tr("None"));
+    if (!refusal.isEmpty())
+        QMessageBox::warning(this, tr("Magnification"), refusal);
 }
 
 void MainWindow::doMagnificationClicked(bool hasFocus)
@@ -665,12 +762,136 @@ void MainWindow::doMagnificationClicked(bool hasFocus)
     magEdit->setText(QString::number(double(stored), 'f', 3));
 }
 
-// ---- commands that come with their own dialogs and menus ----
+// ---- language ----
 
-void MainWindow::about() {}
-void MainWindow::doLang(QAction *) {}
-void MainWindow::doSelVideoDir() {}
-void MainWindow::doSelPhotoDir() {}
-void MainWindow::doMouseInItem(QString) {}
-void MainWindow::doMouseOutItem() {}
-void MainWindow::doManual() {}
+void MainWindow::initLanguage(bool loaded, QTranslator *translator)
+{
+    Q_UNUSED(loaded)
+    this->translator = translator;
+    GlobelSettings *settings = GlobelSettings::instance();
+    // Only languages whose file loads are offered; a scratch translator finds them out.
+    auto probe = std::make_unique<QTranslator>();
+    bool applied = false;
+    for (QAction *entry : ui->menuLanguage->actions()) {
+        entry->setCheckable(true);
+        if (probe->load(translationFile(entry))) {
+            entry->setEnabled(true);
+            entry->setVisible(true);
+            if (settings->language.toUpper() == entry->statusTip().toUpper()) {
+                entry->setChecked(true);
+                doLang(entry);
+                applied = true;
+            }
+        } else {
+            entry->setEnabled(false);
+            entry->setChecked(false);
+            entry->setVisible(false);
+        }
+    }
+    if (!applied) {
+        ui->actionEnglish->setChecked(true);
+        settings->language = QStringLiteral("None");
+    }
+    // English is built in, so it is always there to go back to.
+    ui->actionEnglish->setEnabled(true);
+    ui->actionEnglish->setVisible(true);
+}
+
+void MainWindow::doLang(QAction *action)
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    // Read before the form is retranslated, which sets the status tips again.
+    const QString language = action->statusTip();
+    // A failed load leaves the translator empty, so the texts below come out in English.
+    if (translator && translator->load(translationFile(action))) {
+        QCoreApplication::installTranslator(translator);
+        settings->language = language;
+    } else {
+        settings->language = QStringLiteral("en_US");
+    }
+    magnificationLabel->setText(tr("Magnification") + QStringLiteral(": "));
+    ui->retranslateUi(this);
+    ui->PhotolistView->retranslateMenu();
+    ui->VideolistView->retranslateMenu();
+    setWindowTitle(settings->appTitle());
+    // A "None" of the previous language becomes this language's; a number is stored again.
+    doChangeSysMagnification(magEdit->text());
+}
+
+// ---- folders, About, manual ----
+
+void MainWindow::doSelVideoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << "Video dir =" << settings->videoDir;
+    // The capture commands create the folder when they need it.
+    settings->setVideoDir(QFileDialog::getExistingDirectory(this, QStringLiteral("Video"), settings->videoDir,
+                                                            QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doSelPhotoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << "Photo dir =" << settings->photoDir;
+    settings->setPhotoDir(QFileDialog::getExistingDirectory(this, QStringLiteral("Photo"), settings->photoDir,
+                                                            QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::about()
+{
+    const GlobelSettings *settings = GlobelSettings::instance();
+    const QString version = settings->version.isEmpty() ? QStringLiteral("2.4.1") : settings->version;
+    QMessageBox::about(this, tr("About us..."),
+                       QStringLiteral("<h4>") + settings->appTitle() + QStringLiteral("</h4><p>Version ") + version
+                           + QStringLiteral("</p>") + settings->copyright);
+}
+
+void MainWindow::doManual()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Manual.pdf");
+    if (!QFileInfo(path).isFile()) {
+        QMessageBox::information(this, tr("Manual"),
+                                 tr("There is no manual to open:\n%1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    // A local-file address: characters such as '#' or '?' in the folder name stay part of the path.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        QMessageBox::warning(this, tr("Manual"),
+                             tr("The manual could not be opened:\n%1").arg(QDir::toNativeSeparators(path)));
+}
+
+// ---- hover preview ----
+
+void MainWindow::doMouseInItem(QString path)
+{
+    mouseInItem = true;
+    if (!QFile::exists(path))
+        return;
+    // Over the whole live view, at its size as it is now.
+    if (previewLabel->parentWidget() != ui->frameLabel)
+        previewLabel->setParent(ui->frameLabel);
+    previewLabel->setFixedSize(ui->frameLabel->size());
+    previewLabel->move(0, 0);
+    const QPixmap picture(path);
+    previewLabel->setToolTip(QString::number(picture.width()) + QLatin1Char('*') + QString::number(picture.height()));
+    previewLabel->setPixmap(picture);
+    statusLabel->setText(previewLabel->toolTip());
+    previewLabel->show();
+}
+
+void MainWindow::doMouseOutItem()
+{
+    mouseInItem = false;
+    if (!previewLabel->isVisible())
+        return;
+    previewLabel->clear();
+    previewLabel->hide();
+    previewLabel->setFixedSize(0, 0);
+    // Back to the camera's size; a camera that never opened has no size to show or store.
+    if (!controller || !controller->captureThread->isCameraOpen())
+        return;
+    inputWidth = controller->frameWidth();
+    inputHeight = controller->frameHeight();
+    videoSizeChanged(inputWidth, inputHeight);
+    GlobelSettings::instance()->videoSize = QSize(inputWidth, inputHeight);
+}

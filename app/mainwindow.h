@@ -38,6 +38,8 @@ signals:
     void onSnapShotButton(QString filename);
     void startCapture(QString filename);
     void stopCapture();
+    // A photo that the timed-capture dialog asked for could not be saved.
+    void timedPhotoFailed();
 
 private slots:
     void doTimer();
@@ -67,6 +69,8 @@ private slots:
     void doImport();
     void ImportSnapBmp(QString filename);
     void doCaptureTimer();
+    void doTimedPhoto();
+    void doTimedRecord(bool on);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -76,6 +80,8 @@ private:
     void initWindow();
     void connectToCamera(int width, int height);
     void disconnectCamera();
+    void startRecording();
+    void requestStop();
 
     Ui_MainWindow *ui;
     QLabel *statusLabel = nullptr;
@@ -98,6 +104,11 @@ private:
     int inputWidth = 0;
     int inputHeight = 0;
     QTranslator *translator = nullptr;
+    // The recording asked for and not yet reported closed (empty: none), whether its stop has
+    // been asked for, and whether another one waits to start once it has closed.
+    QString recordingFile;
+    bool stopAsked = false;
+    bool startWaiting = false;
 };
 
 #endif // MAINWINDOW_H

@@ -2,17 +2,25 @@
 
 #include "globelsettings.h"
 #include "mediafileinfo.h"
+#include "player.h"
+#include "previewwindow.h"
 #include "startup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,8 +31,10 @@
 #include <QSplashScreen>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -103,6 +113,88 @@ private:
     QIcon loadedIcon;
     bool loaded = false;
 };
+
+// Whether two names reach one file.  A symbolic link, "..", a doubled slash or a second hard
+// link all name the file itself, which its path text alone does not show.
+bool isSameFile(const QString &a, const QString &b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                       std::filesystem::path(QFile::encodeName(b).toStdString()), error);
+}
+
+// Copying and converting write beside the target and replace it only once the new file is
+// complete, so a failure leaves whatever the user had under that name.
+bool copyFile(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    for (;;) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        if (out.write(chunk) != chunk.size()) {
+            *error = out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        *error = in.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Reads the picture whatever its name says and writes it in the format of the target's suffix.
+bool convertPicture(const QString &source, const QString &target, QString *error)
+{
+    QImageReader reader(source);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        *error = reader.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    QImageWriter writer(&out, QFileInfo(target).suffix().toLower().toLatin1());
+    writer.setQuality(90);
+    if (!writer.write(picture)) {
+        *error = writer.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+// One message for all the files a command could not handle, each with its reason.
+void warnAbout(QWidget *parent, const QString &title, const QString &text, const QStringList &details)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setDetailedText(details.join(QLatin1Char('\n')));
+    box.exec();
+}
 
 } // namespace
 
@@ -292,8 +384,26 @@ void PhotoView::openItem(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    // Photos open in the editor window (kept in openEditors by path) and videos in the player
-    // window; neither window exists in this build yet, so there is nothing to open.
+    if (isVideoGallery()) {
+        // Every open gets a window of its own, also for a video already playing in another.
+        QString path = index.data(Qt::ToolTipRole).toString();
+        path.chop(4);
+        auto *player = new Player(this, path + videoFileSuffix);
+        player->showNormal();
+        return;
+    }
+    const int row = index.row();
+    const QString path = records.at(row)->path;
+    if (PreviewWindow *editor = openEditors.value(path)) {
+        // One editor per photo: bring it up instead of opening a second one.
+        if (QWidget *active = QApplication::activeWindow())
+            active->showMinimized();
+        editor->showMaximized();
+        return;
+    }
+    auto *editor = new PreviewWindow(nullptr, &records, row, &openEditors);
+    editor->showNormal();
+    openEditors.insert(path, editor);
 }
 
 QString PhotoView::dataFolder()
@@ -345,12 +455,134 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
         menu.addAction(deleteAction);
         menu.addAction(deleteAllAction);
     }
-    QAction *chosen = menu.exec(mapToGlobal(pos));
+    // Like every position the view reports, pos is in its viewport's coordinates.
+    QAction *chosen = menu.exec(viewport()->mapToGlobal(pos));
     if (!chosen)
         return;
+    if (chosen == saveAllAction) {
+        qDebug().noquote() << "Photo dir =" << GlobelSettings::instance()->photoDir;
+        saveAll();
+        return;
+    }
+    if (chosen == deleteAllAction) {
+        deleteAll();
+        return;
+    }
+    // The other commands act on the entry under the pointer, which need not be the current one;
+    // over empty space they do nothing.
     const QModelIndex target = indexAt(pos);
-    if (chosen == openAction && target.isValid())
+    if (!target.isValid())
+        return;
+    if (chosen == openAction)
         openItem(target);
+    else if (chosen == saveAsAction)
+        saveAs(target);
+    else if (chosen == copyAction)
+        copyToClipboard(target);
+    else if (chosen == deleteAction)
+        deleteEntry(target);
+}
+
+void PhotoView::saveAs(const QModelIndex &target)
+{
+    const QString source = target.data(Qt::ToolTipRole).toString();
+    const QString suffix = QFileInfo(source).suffix();
+    const bool video = source.right(4) == videoFileSuffix;
+    QFileDialog dialog(this, QString(),
+                       QStandardPaths::writableLocation(video ? QStandardPaths::MoviesLocation
+                                                              : QStandardPaths::PicturesLocation),
+                       video ? QStringLiteral("Movies (*.avi)") : QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix keeps the source's, and the dialog asks before it replaces
+    // a file of the name it then has.
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString name = dialog.selectedFiles().value(0);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty() && !suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    if (isSameFile(source, name))
+        return;
+
+    // The same suffix copies the file as it is; another one converts the picture (case matters,
+    // so ".JPG" writes a new JPEG).
+    QString error;
+    const bool saved = source.right(3) == name.right(3) ? copyFile(source, name, &error)
+                                                        : convertPicture(source, name, &error);
+    if (!saved)
+        warnAbout(this, tr("Save as"), tr("%1 could not be saved as %2.").arg(source, name), {error});
+}
+
+void PhotoView::saveAll()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Photo"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+
+    QStringList failed;
+    for (const MediaFileInfo *record : qAsConst(records)) {
+        const QString target = folder + QLatin1Char('/') + QFileInfo(record->path).fileName();
+        if (isSameFile(record->path, target))
+            continue;
+        QString error;
+        if (!copyFile(record->path, target, &error))
+            failed << record->path + QLatin1String(": ") + error;
+    }
+    if (!failed.isEmpty())
+        warnAbout(this, tr("Save All"), tr("%n file(s) could not be saved in %1.", nullptr, failed.size()).arg(folder),
+                  failed);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void PhotoView::copyToClipboard(const QModelIndex &target)
+{
+    const QString path = target.data(Qt::ToolTipRole).toString();
+    const QImage picture(path);
+    // The clipboard keeps what it held rather than an empty picture.
+    if (picture.isNull()) {
+        warnAbout(this, tr("Copy"), tr("%1 could not be read as a picture.").arg(path), {});
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(picture, QClipboard::Clipboard);
+}
+
+void PhotoView::deleteEntry(const QModelIndex &target)
+{
+    const QString path = target.data(Qt::ToolTipRole).toString();
+    const int row = target.row();
+    model->removeRow(row);
+    delete records.takeAt(row);
+    removeFiles({path});
+}
+
+void PhotoView::deleteAll()
+{
+    model->removeRows(0, model->rowCount());
+    QStringList paths;
+    for (const MediaFileInfo *record : qAsConst(records))
+        paths << record->path;
+    qDeleteAll(records);
+    records.clear();
+    removeFiles(paths);
+}
+
+// The listed files and their thumbnails; the picture beside a video stays.  A thumbnail that
+// cannot be removed is only a stale cache file, but a listed file that stays is reported.
+void PhotoView::removeFiles(const QStringList &paths)
+{
+    QStringList failed;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            failed << path + QLatin1String(": ") + file.errorString();
+        QFile::remove(thumbnailPath(path));
+    }
+    if (!failed.isEmpty())
+        warnAbout(this, tr("Delete"), tr("%n file(s) could not be deleted.", nullptr, failed.size()), failed);
 }
 
 void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -65,6 +65,14 @@ protected:
 private:
     bool isVideoGallery() const;
 
+    // The context menu's file commands.
+    void saveAs(const QModelIndex &target);
+    void saveAll();
+    void copyToClipboard(const QModelIndex &target);
+    void deleteEntry(const QModelIndex &target);
+    void deleteAll();
+    void removeFiles(const QStringList &paths);
+
     QStandardItemModel *model;
     QList<MediaFileInfo *> records;
     QAction *openAction;

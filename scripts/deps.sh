@@ -4,10 +4,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev qttools5-dev qttools5-dev-tools
+  qtbase5-dev qt5-image-formats-plugins qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev qttools5-dev qttools5-dev-tools
   libopencv-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-x
   libbenchmark-dev ffmpeg xvfb xauth python3
+  # glyphs for the Japanese, Korean and Chinese translations
+  fonts-noto-cjk
 )
 
 missing=()

@@ -6,9 +6,11 @@
 
 #include "framelabel.h"
 #include "galleryentries.h"
+#include "globelsettings.h"
 #include "maglineedit.h"
 #include "mainwindow.h"
 #include "photoview.h"
+#include "pipelineteardown.h"
 #include "probevideo.h"
 #include "testutil.h"
 
@@ -22,16 +24,26 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
 
+// Destroying the window tears the pipeline down; a hang there fails the test within seconds.
+struct BoundedDelete
+{
+    void operator()(MainWindow *window) const
+    {
+        runBounded("main window teardown", [window] { delete window; });
+    }
+};
+
 struct CaptureWindow
 {
-    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<MainWindow, BoundedDelete> w;
 
     CaptureWindow()
-        : w(std::make_unique<MainWindow>())
+        : w(new MainWindow)
     {
         w->show();
     }
@@ -63,6 +75,29 @@ struct CaptureWindow
 
     void capturePhoto() const { QMetaObject::invokeMethod(w.get(), "doCapturePhoto"); }
 };
+
+// The window with live frames that the tests of one program share, made when first asked for.
+inline CaptureWindow *sharedLiveWindow(std::unique_ptr<CaptureWindow> &live)
+{
+    if (!live) {
+        live = std::make_unique<CaptureWindow>();
+        if (!live->waitForFrame())
+            live.reset();
+    }
+    return live.get();
+}
+
+// Fresh photo and video folders in the settings, no stamp and no last device, for one test.
+inline std::unique_ptr<QTemporaryDir> useFreshFolders()
+{
+    auto folders = std::make_unique<QTemporaryDir>();
+    GlobelSettings *s = GlobelSettings::instance();
+    s->photoDir = folders->filePath(QStringLiteral("photos"));
+    s->videoDir = folders->filePath(QStringLiteral("videos"));
+    s->showDateTime = false;
+    s->lastDeviceType = 0;
+    return folders;
+}
 
 inline QImage iconImage(const QIcon &icon)
 {

@@ -1,6 +1,7 @@
 // The gallery's list file and thumbnail cache: the byte format (checked against an independent
 // writer), reading damaged files, the progress on the splash screen, failed writes and the
 // thumbnail rule.
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "galleryentries.h"
 #include "photoview.h"
@@ -22,9 +23,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -72,30 +71,6 @@ bool writePicture(const QString &fileName, int width, int height, const QColor &
     image.fill(color);
     return image.save(fileName);
 }
-
-
-// Suppresses the SIGXFSZ that a write beyond the file-size limit raises, so the write just fails.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-
-private:
-    rlimit saved {};
-    void (*previous)(int) = nullptr;
-};
 
 } // namespace
 
@@ -270,6 +245,10 @@ void TestGalleryList::damagedFiles_data()
         << be32(2) + record(a) + qstringBytes(b) << QStringList{a, b} << QStringList{"50%", "100%"};
     QTest::newRow("odd byte count")
         << be32(3) + record(a) + be32(7) + QByteArray(7, 'x') + record(b)
+        << QStringList{a} << QStringList{"33%"};
+    // A valid path whose second text is damaged: that record is not listed, nor any after it.
+    QTest::newRow("second text with an odd byte count")
+        << be32(3) + record(a) + qstringBytes(b) + be32(5) + QByteArray(5, 'x') + record(b)
         << QStringList{a} << QStringList{"33%"};
     QTest::newRow("huge byte count")
         << be32(2) + record(a) + be32(0x7ffffff0) + QByteArray(100, 'x')

@@ -1,5 +1,6 @@
-// The tool bar's magnification field in the real main window: committing typed values, the
-// information boxes of a click on "None", and changes announced by the settings.
+// The tool bar's magnification field in the real main window: committing typed values (and
+// refusing those a photo cannot hold), the information boxes of a click on "None", and changes
+// announced by the settings.
 #include "globelsettings.h"
 #include "simcamera.h"
 #include "startup.h"
@@ -94,14 +95,28 @@ void TestMagnificationField::commit_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<float>("stored");
     QTest::addColumn<bool>("announced");
+    QTest::addColumn<QString>("warning"); // the text of the box that refuses the value
 
-    QTest::newRow("2") << "2" << "2.000" << 2.0f << true;
-    QTest::newRow("exactly 1") << "1" << "1.000" << 1.0f << true;
-    QTest::newRow("12.5") << "12.5" << "12.500" << 12.5f << true;
-    QTest::newRow("0.5") << "0.5" << "None" << 4.0f << false;
-    QTest::newRow("abc") << "abc" << "None" << 4.0f << false;
-    QTest::newRow("1,5") << "1,5" << "None" << 4.0f << false;
-    QTest::newRow("empty stays empty") << "" << "" << 4.0f << false;
+    const QString notFinite = QStringLiteral("A magnification must be a finite number of at least 1.");
+    auto tooLarge = [](const char *value) {
+        return QStringLiteral("The magnification %1 is too large: the largest magnification a JPEG picture "
+                              "can hold is 1733.9.").arg(QLatin1String(value));
+    };
+
+    QTest::newRow("2") << "2" << "2.000" << 2.0f << true << QString();
+    QTest::newRow("exactly 1") << "1" << "1.000" << 1.0f << true << QString();
+    QTest::newRow("12.5") << "12.5" << "12.500" << 12.5f << true << QString();
+    QTest::newRow("1000") << "1000" << "1000.000" << 1000.0f << true << QString();
+    QTest::newRow("1600") << "1600" << "1600.000" << 1600.0f << true << QString();
+    QTest::newRow("0.5") << "0.5" << "None" << 4.0f << false << QString();
+    QTest::newRow("abc") << "abc" << "None" << 4.0f << false << QString();
+    QTest::newRow("1,5") << "1,5" << "None" << 4.0f << false << QString();
+    QTest::newRow("empty stays empty") << "" << "" << 4.0f << false << QString();
+    // Numbers that a JPEG photo cannot hold, or that are no finite number at all.
+    QTest::newRow("2000") << "2000" << "None" << 4.0f << false << tooLarge("2000");
+    QTest::newRow("1e10") << "1e10" << "None" << 4.0f << false << tooLarge("1e+10");
+    QTest::newRow("inf") << "inf" << "None" << 4.0f << false << notFinite;
+    QTest::newRow("nan") << "nan" << "None" << 4.0f << false << notFinite;
 }
 
 void TestMagnificationField::commit()
@@ -110,6 +125,7 @@ void TestMagnificationField::commit()
     QFETCH(QString, shown);
     QFETCH(float, stored);
     QFETCH(bool, announced);
+    QFETCH(QString, warning);
 
     GlobelSettings::instance()->systemMagnification = 4.0f;
     QSignalSpy changed(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)));
@@ -117,6 +133,8 @@ void TestMagnificationField::commit()
     field->clear();
     QTest::keyClicks(field, typed);
     QCOMPARE(changed.count(), 0); // nothing until the field is left
+    BoxWatcher watcher;
+    ModalCloser closer;
     leaveField();
 
     QCOMPARE(field->text(), shown);
@@ -124,6 +142,12 @@ void TestMagnificationField::commit()
     QCOMPARE(changed.count(), announced ? 1 : 0);
     if (announced)
         QCOMPARE(changed.first().first().toFloat(), stored);
+    QCOMPARE(closer.texts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+    if (!warning.isEmpty()) {
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes.first().title, QStringLiteral("Magnification"));
+        QCOMPARE(watcher.boxes.first().icon, QMessageBox::Warning);
+    }
 }
 
 void TestMagnificationField::clickOnField_data()

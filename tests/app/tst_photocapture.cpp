@@ -2,37 +2,24 @@
 // under which name, with which resolution field, and what happens when it cannot be saved.
 #include "globelsettings.h"
 #include "logcapture.h"
+#include "pictureresolution.h"
 #include "simcamera.h"
 #include "startup.h"
 #include "tst_capturewindow.h"
 #include "videodevicelist.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QRegularExpression kPhotoName(QStringLiteral("^\\d{15}\\.jpg$"));
-
-// JPEG keeps whole dots per inch: what a dots-per-metre value reads back as.
-QSize afterJpeg(int dotsPerMeterX, int dotsPerMeterY)
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    image.setDotsPerMeterX(dotsPerMeterX);
-    image.setDotsPerMeterY(dotsPerMeterY);
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    image.save(&buffer, "JPEG", 95);
-    const QImage back = QImage::fromData(buffer.data(), "JPEG");
-    return QSize(back.dotsPerMeterX(), back.dotsPerMeterY());
-}
 
 // Strongly red pixels in the top-left corner, where the date-and-time stamp goes.
 int redPixelsTopLeft(const QImage &image)
@@ -91,13 +78,8 @@ void TestPhotoCapture::initTestCase()
 
 void TestPhotoCapture::init()
 {
-    folders = std::make_unique<QTemporaryDir>();
-    GlobelSettings *s = GlobelSettings::instance();
-    s->photoDir = folders->filePath(QStringLiteral("photos"));
-    s->videoDir = folders->filePath(QStringLiteral("videos"));
-    s->systemMagnification = 0.0f;
-    s->showDateTime = false;
-    s->lastDeviceType = 0;
+    folders = useFreshFolders();
+    GlobelSettings::instance()->systemMagnification = 0.0f;
 }
 
 void TestPhotoCapture::cleanupTestCase()
@@ -108,12 +90,7 @@ void TestPhotoCapture::cleanupTestCase()
 // One window with live frames, shared by the tests that need nothing but a frame.
 CaptureWindow *TestPhotoCapture::liveWindow()
 {
-    if (!live) {
-        live = std::make_unique<CaptureWindow>();
-        if (!live->waitForFrame())
-            live.reset();
-    }
-    return live.get();
+    return sharedLiveWindow(live);
 }
 
 void TestPhotoCapture::photoOfTheShownFrame()
@@ -169,25 +146,42 @@ void TestPhotoCapture::magnificationInResolution_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("typed"); // typed into the field and not committed
-    QTest::addColumn<double>("factor");
+    QTest::addColumn<float>("dotsPerMeter"); // magnification x 3779.5276, or half that for none
+    QTest::addColumn<QString>("refusal"); // why the photo was saved without magnification
 
-    QTest::newRow("None") << "None" << false << 0.5;
-    QTest::newRow("empty") << "" << false << 0.5;
-    QTest::newRow("abc") << "abc" << true << 0.5;
-    QTest::newRow("0.5 not committed") << "0.5" << true << 0.5;
-    QTest::newRow("1.000") << "1.000" << false << 1.0;
-    QTest::newRow("2.500") << "2.500" << false << 2.5;
+    const float none = 1889.7638f;
+    const QString notFinite = QStringLiteral("A magnification must be a finite number of at least 1.");
+    auto tooLarge = [](const char *value) {
+        return QStringLiteral("The magnification %1 is too large: the largest magnification a JPEG picture "
+                              "can hold is 1733.9.").arg(QLatin1String(value));
+    };
+
+    QTest::newRow("None") << "None" << false << none << QString();
+    QTest::newRow("empty") << "" << false << none << QString();
+    QTest::newRow("abc") << "abc" << true << none << QString();
+    QTest::newRow("0.5 not committed") << "0.5" << true << none << QString();
+    QTest::newRow("1.000") << "1.000" << false << 3779.5276f << QString();
+    QTest::newRow("2.500") << "2.500" << false << 9448.8193f << QString();
+    // Whole dots per centimetre from about 683 up.
+    QTest::newRow("1000.000") << "1000.000" << false << 3779500.0f << QString();
+    QTest::newRow("1600 not committed") << "1600" << true << 6047200.0f << QString();
+    QTest::newRow("2000 not committed") << "2000" << true << none << tooLarge("2000");
+    QTest::newRow("1e10 not committed") << "1e10" << true << none << tooLarge("1e+10");
+    QTest::newRow("inf not committed") << "inf" << true << none << notFinite;
+    QTest::newRow("nan not committed") << "nan" << true << none << notFinite;
 }
 
 void TestPhotoCapture::magnificationInResolution()
 {
     QFETCH(QString, text);
     QFETCH(bool, typed);
-    QFETCH(double, factor);
+    QFETCH(float, dotsPerMeter);
+    QFETCH(QString, refusal);
 
     CaptureWindow *win = liveWindow();
     QVERIFY(win);
     GlobelSettings::instance()->systemMagnification = 3.0f;
+    win->w->statusBar()->clearMessage();
     MagLineEdit *field = win->magEdit();
     if (typed) {
         field->clear();
@@ -197,23 +191,33 @@ void TestPhotoCapture::magnificationInResolution()
     }
     QCOMPARE(field->text(), text);
 
-    const QImage shown = win->frameLabel()->pixmap(Qt::ReturnByValue).toImage();
-    const int dx = shown.dotsPerMeterX();
-    const int dy = shown.dotsPerMeterY();
-    QVERIFY(dx > 0 && dy > 0);
-
+    LogCapture log;
     QTest::qWait(2);
     win->capturePhoto();
+    // Never a lost photo: it is taken and listed whatever the field holds.
     const QStringList files = photosIn(GlobelSettings::instance()->photoDir);
     QCOMPARE(files.size(), 1);
-    const QImage photo(GlobelSettings::instance()->photoDir + QLatin1Char('/') + files.first(), "JPEG");
-    QVERIFY(!photo.isNull());
-    const QSize expected = afterJpeg(int(dx * factor + 0.5), int(dy * factor + 0.5));
-    QCOMPARE(photo.dotsPerMeterX(), expected.width());
-    QCOMPARE(photo.dotsPerMeterY(), expected.height());
-    // The rule, not the round trip alone, decides: the shown frame's own value is not kept.
-    if (factor != 1.0)
-        QVERIFY(photo.dotsPerMeterX() != afterJpeg(dx, dy).width());
+    const QString path = GlobelSettings::instance()->photoDir + QLatin1Char('/') + files.first();
+    QCOMPARE(CaptureWindow::paths(win->photoGallery()).last(), path);
+    bool ok = false;
+    QCOMPARE(double(PictureResolution::readDotsPerMeter(path, &ok)), double(dotsPerMeter));
+    QVERIFY(ok);
+    // Qt's reader agrees on both axes, cut down to whole dots per metre.
+    const QImage photo(path, "JPEG");
+    QCOMPARE(photo.size(), QSize(640, 480));
+    QCOMPARE(photo.dotsPerMeterX(), int(dotsPerMeter));
+    QCOMPARE(photo.dotsPerMeterY(), int(dotsPerMeter));
+
+    // A value the photo cannot hold is reported without a box that would stop a timed series.
+    const QString warning = QStringLiteral("WARNING: Photo saved without magnification: ");
+    if (refusal.isEmpty()) {
+        QCOMPARE(win->w->statusBar()->currentMessage(), QString());
+        for (const QString &line : log.messages())
+            QVERIFY2(!line.startsWith(warning), qPrintable(line));
+    } else {
+        QCOMPARE(win->w->statusBar()->currentMessage(), QStringLiteral("Photo saved without magnification: ") + refusal);
+        QVERIFY2(log.contains(warning + refusal), qPrintable(log.messages().join(" | ")));
+    }
 
     // Taking a photo commits nothing.
     QCOMPARE(field->text(), text);

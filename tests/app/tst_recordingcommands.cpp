@@ -72,12 +72,7 @@ void TestRecordingCommands::initTestCase()
 
 void TestRecordingCommands::init()
 {
-    folders = std::make_unique<QTemporaryDir>();
-    GlobelSettings *s = GlobelSettings::instance();
-    s->photoDir = folders->filePath(QStringLiteral("photos"));
-    s->videoDir = folders->filePath(QStringLiteral("videos"));
-    s->showDateTime = false;
-    s->lastDeviceType = 0;
+    folders = useFreshFolders();
 }
 
 void TestRecordingCommands::recordStartToEnd()
@@ -193,6 +188,12 @@ void TestRecordingCommands::closingDuringRecordingFinishesFile()
     const int decoded = probe.value("nb_read_frames").toInt();
     QVERIFY(decoded > 0);
     QCOMPARE(probe.value("nb_frames").toInt(), decoded);
+
+    // Its end report never came, yet it is in the list the video gallery wrote at the end.
+    PhotoView reloaded(nullptr);
+    reloaded.setObjectName(QStringLiteral("VideolistView"));
+    reloaded.loadList();
+    QCOMPARE(CaptureWindow::paths(&reloaded), QStringList{avi});
 }
 
 void TestRecordingCommands::fileThatCannotBeOpened()

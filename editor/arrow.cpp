@@ -1,0 +1,74 @@
+#include "arrow.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace {
+// The head's geometry.  The full turn is 6.28, not 2 pi: the heads have always been drawn so.
+const double FullTurn = 6.28;
+const double FirstCornerOffset = 1.256;
+const double SecondCornerOffset = 1.884;
+const double HeadSize = 20.0;
+const double MinimumLengthForHead = 1.0;
+const int BoundingMargin = 20;
+}
+
+Arrow::Arrow(QGraphicsItem *parent, QGraphicsScene *scene)
+    : QGraphicsLineItem(parent)
+    , color(Qt::black)
+{
+    Q_UNUSED(scene)
+}
+
+Arrow::~Arrow() = default;
+
+QRectF Arrow::boundingRect() const
+{
+    const qreal extra = (pen().width() + BoundingMargin) / 2.0;
+    const QLineF l = line();
+    return QRectF(l.p1(), QSizeF(l.p2().x() - l.p1().x(), l.p2().y() - l.p1().y()))
+        .normalized()
+        .adjusted(-extra, -extra, extra, extra);
+}
+
+QPainterPath Arrow::shape() const
+{
+    QPainterPath path = QGraphicsLineItem::shape();
+    path.addPolygon(head);
+    return path;
+}
+
+void Arrow::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(option)
+    Q_UNUSED(widget)
+
+    const QPen myPen = pen();
+    color = myPen.color();
+    painter->setPen(myPen);
+    painter->setBrush(QBrush(color, Qt::SolidPattern));
+
+    const QLineF l = line();
+    const double length = l.length();
+    head.clear();
+    // A line without length has no direction, and is never drawn with a head anyway.
+    if (length > 0.0) {
+        const double dx = l.p2().x() - l.p1().x();
+        const double dy = l.p2().y() - l.p1().y();
+        double angle = std::acos(dx / length);
+        if (dy >= 0)
+            angle = FullTurn - angle;
+        const QPointF p2 = l.p2();
+        const QPointF first(p2.x() - HeadSize * std::sin(angle + FirstCornerOffset),
+                            p2.y() - HeadSize * std::cos(angle + FirstCornerOffset));
+        const QPointF second(p2.x() - HeadSize * std::sin(angle + SecondCornerOffset),
+                             p2.y() - HeadSize * std::cos(angle + SecondCornerOffset));
+        head << p2 << first << second;
+    }
+
+    painter->drawLine(l);
+    if (length > MinimumLengthForHead)
+        painter->drawPolygon(head);
+}

@@ -1,0 +1,665 @@
+// The gallery's context-menu file commands, chosen from the real menu and answered through the
+// real file dialogs: save as (copy, conversion, a typed name without suffix, the source reached
+// another way, failures that must leave the old file), save all, copy, delete and delete all,
+// and the retranslated texts.
+#include "filesizelimit.h"
+#include "galleryentries.h"
+#include "globelsettings.h"
+#include "logcapture.h"
+#include "photoview.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file itself, not its content: a command that leaves it untouched keeps it.
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A photo as the photo command leaves it: a JPEG whose resolution carries a magnification.
+// A noisy one is large enough for a write to be cut short.
+const int kPhotoDotsPerMeter = 9449;
+
+bool writePhoto(const QString &path, const QColor &color, bool noisy = false)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(noisy ? 400 : 64, noisy ? 300 : 48, QImage::Format_RGB32);
+    image.fill(color);
+    if (noisy)
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, QRandomGenerator::global()->generate());
+    image.setDotsPerMeterX(kPhotoDotsPerMeter);
+    image.setDotsPerMeterY(kPhotoDotsPerMeter);
+    return image.save(path, "JPEG", 95);
+}
+
+struct Box
+{
+    QString title;
+    QString text;
+    QString details;
+};
+
+// Plays the user: chooses an entry in the context menu, answers the file dialogs with the given
+// names in turn (an empty name cancels), confirms replacing a file, and records and closes
+// every message box.
+class User : public QObject
+{
+public:
+    explicit User(const QString &entry, const QStringList &names = {})
+        : entry(entry), names(names)
+    {
+        connect(&timer, &QTimer::timeout, this, &User::poll);
+        timer.start(10);
+    }
+
+    QStringList menu;
+    QStringList dialogFolders;
+    QList<Box> boxes;
+    QStringList replaceQuestions;
+
+    QStringList warnings() const
+    {
+        QStringList texts;
+        for (const Box &box : boxes)
+            texts << box.text;
+        return texts;
+    }
+
+private:
+    void poll()
+    {
+        if (auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menu.clear();
+            QAction *pick = nullptr;
+            for (QAction *action : popup->actions()) {
+                menu << action->text();
+                if (action->text() == entry)
+                    pick = action;
+            }
+            if (pick)
+                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(pick).center());
+            else
+                popup->close();
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+                replaceQuestions << box->text();
+                yes->click();
+                return;
+            }
+            boxes << Box{box->windowTitle(), box->text(), box->detailedText()};
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        if (dialog != answered) {
+            answered = dialog;
+            dialogFolders << dialog->directory().absolutePath();
+            answer = names.isEmpty() ? QString() : names.takeFirst();
+            tries = 0;
+        }
+        if (answer.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // Answered again until it has closed, and not from this timer's own tick, so that the
+        // replace question it may ask is answered by a later poll.
+        if (pending)
+            return;
+        pending = true;
+        QTimer::singleShot(tries++ ? 100 : 0, dialog, [this, dialog] {
+            pending = false;
+            if (QApplication::activeModalWidget() != dialog)
+                return;
+            // Typed into the name field, as a user does (selectFile leaves a focused field alone).
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(answer);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    }
+
+    QString entry;
+    QStringList names;
+    QTimer timer;
+    QPointer<QFileDialog> answered;
+    QString answer;
+    int tries = 0;
+    bool pending = false;
+};
+
+// Receives what the gallery hands to the desktop's file browser.
+class Browser : public QObject
+{
+    Q_OBJECT
+public:
+    Browser() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "PhotoView") != 0)
+            return QString();
+        return QStringLiteral("<") + QString::fromLatin1(sourceText) + QStringLiteral(">");
+    }
+};
+
+} // namespace
+
+class TestGalleryFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void saveAs_data();
+    void saveAs();
+    void saveAsFailureKeepsOldFile_data();
+    void saveAsFailureKeepsOldFile();
+    void saveAsOntoTheSourceItself_data();
+    void saveAsOntoTheSourceItself();
+    void saveAsCancelled();
+    void saveAllReplacesAndReports();
+    void saveAllIntoOwnFolderAndVideos();
+    void copyPutsPictureOnClipboard();
+    void deleteUnderPointer();
+    void deleteAll();
+    void emptySpaceHasNoTarget_data();
+    void emptySpaceHasNoTarget();
+    void retranslatedMenu();
+
+private:
+    std::unique_ptr<PhotoView> gallery(const QString &name, const QStringList &paths);
+    void choose(PhotoView &view, int row);
+    QString path(const QString &name) const { return files->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> files;
+};
+
+void TestGalleryFileCommands::initTestCase()
+{
+    QCoreApplication::setOrganizationName("VistrelPlus");
+    QCoreApplication::setApplicationName("VistrelPlus");
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QImageWriter::supportedImageFormats().contains("tif"));
+    // The dialogs start there.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+}
+
+void TestGalleryFileCommands::init()
+{
+    QDir(PhotoView::dataFolder()).removeRecursively();
+    QDir().mkpath(PhotoView::dataFolder());
+    files = std::make_unique<QTemporaryDir>();
+    QVERIFY(files->isValid());
+}
+
+void TestGalleryFileCommands::cleanup()
+{
+    files.reset();
+}
+
+std::unique_ptr<PhotoView> TestGalleryFileCommands::gallery(const QString &name, const QStringList &paths)
+{
+    auto view = std::make_unique<PhotoView>(nullptr);
+    view->setObjectName(name);
+    view->resize(640, 400);
+    for (const QString &p : paths)
+        view->addMediaFile(p);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        return nullptr;
+    if (!paths.isEmpty())
+        view->setCurrentIndex(itemModel(*view)->index(0, 0));
+    return view;
+}
+
+// Right click on the entry of the row (-1: on empty space); the User object carries on.
+void TestGalleryFileCommands::choose(PhotoView &view, int row)
+{
+    const QPoint pos = row >= 0 ? view.visualRect(itemModel(view)->index(row, 0)).center()
+                                : QPoint(view.viewport()->width() - 5, view.viewport()->height() - 5);
+    QVERIFY(row < 0 ? !view.indexAt(pos).isValid() : view.indexAt(pos).row() == row);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view.viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view.viewport(), &request);
+}
+
+void TestGalleryFileCommands::saveAs_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    // "copy" for a byte-identical copy, else the format the picture must now have.
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("same suffix") << "x.jpg" << "y.jpg" << "y.jpg" << "copy";
+    QTest::newRow("png") << "x.jpg" << "y.png" << "y.png" << "png";
+    QTest::newRow("bmp") << "x.jpg" << "y.bmp" << "y.bmp" << "bmp";
+    QTest::newRow("tif") << "x.jpg" << "y.tif" << "y.tif" << "tiff";
+    QTest::newRow("upper-case JPG re-encodes") << "x.jpg" << "y.JPG" << "y.JPG" << "jpeg";
+    QTest::newRow("no suffix keeps the source's") << "x.jpg" << "y" << "y.jpg" << "copy";
+    QTest::newRow("video") << "x.avi" << "y.avi" << "y.avi" << "copy";
+    QTest::newRow("video, no suffix") << "x.avi" << "clip" << "clip.avi" << "copy";
+}
+
+void TestGalleryFileCommands::saveAs()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QString, kind);
+
+    const bool video = source.endsWith(".avi");
+    const QString from = path("src/" + source);
+    if (video) {
+        QVERIFY(writeBytes(from, QByteArray("not decoded, only copied\0\1\2", 28)));
+        QVERIFY(writePhoto(path("src/x.jpg"), Qt::darkGreen));
+    } else {
+        QVERIFY(writePhoto(from, Qt::darkCyan));
+    }
+    auto view = gallery(video ? "VideolistView" : "PhotolistView", {from});
+    QVERIFY(view);
+
+    User user("Save as", {path("out/" + typed)});
+    QDir().mkpath(path("out"));
+    choose(*view, 0);
+
+    const QString target = path("out/" + written);
+    QCOMPARE(user.boxes.size(), 0);
+    QCOMPARE(user.dialogFolders, QStringList{QStandardPaths::writableLocation(
+                                     video ? QStandardPaths::MoviesLocation : QStandardPaths::PicturesLocation)});
+    // Nothing else is left in the folder: no half-written file beside the new one.
+    QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+    if (kind == "copy") {
+        QCOMPARE(bytesOf(target), bytesOf(from));
+    } else {
+        QImageReader reader(target);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), kind.toLatin1());
+        const QImage picture = reader.read();
+        QCOMPARE(picture.size(), QSize(64, 48));
+        // The magnification travels with the picture.
+        QVERIFY2(qAbs(picture.dotsPerMeterX() - kPhotoDotsPerMeter) <= 2, qPrintable(QString::number(picture.dotsPerMeterX())));
+        if (kind == "jpeg") {
+            QBuffer at90;
+            at90.open(QIODevice::WriteOnly);
+            QImageWriter writer(&at90, "jpg");
+            writer.setQuality(90);
+            QVERIFY(writer.write(QImage(from)));
+            QCOMPARE(bytesOf(target), at90.data());
+        }
+    }
+    // The entry still lists the source, which is still there.
+    QCOMPARE(listedPaths(*view), QStringList{from});
+    QVERIFY(QFile::exists(from));
+}
+
+void TestGalleryFileCommands::saveAsFailureKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("cutShort");
+
+    QTest::newRow("copy cut short") << "x.jpg" << "y.jpg" << true;
+    QTest::newRow("conversion cut short") << "x.jpg" << "y.png" << true;
+    QTest::newRow("video as a picture") << "x.avi" << "y.png" << false;
+    QTest::newRow("unknown picture format") << "x.jpg" << "y.xyz" << false;
+}
+
+// The user confirms replacing an existing file, and the command fails: the old file stays as
+// it was, nothing is left beside it, the source and the entry are untouched, and one message
+// says what went wrong.
+void TestGalleryFileCommands::saveAsFailureKeepsOldFile()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, typed);
+    QFETCH(bool, cutShort);
+
+    const bool video = source.endsWith(".avi");
+    const QString from = path("src/" + source);
+    if (video)
+        QVERIFY(writeBytes(from, QByteArray(20000, 'v')));
+    else
+        QVERIFY(writePhoto(from, Qt::red, true));
+    QVERIFY(bytesOf(from).size() > 20000 - 1);
+    const QString target = path("out/" + typed);
+    const QByteArray old("what the user had before");
+    QVERIFY(writeBytes(target, old));
+    const QByteArray sourceBytes = bytesOf(from);
+    auto view = gallery(video ? "VideolistView" : "PhotolistView", {from});
+    QVERIFY(view);
+
+    User user("Save as", {target});
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (cutShort)
+            limit = std::make_unique<FileSizeLimit>(4096);
+        choose(*view, 0);
+    }
+
+    QCOMPARE(user.replaceQuestions.size(), 1);
+    QCOMPARE(user.boxes.size(), 1);
+    QCOMPARE(user.boxes[0].title, QString("Save as"));
+    QCOMPARE(user.boxes[0].text, from + " could not be saved as " + target + ".");
+    QVERIFY(!user.boxes[0].details.isEmpty());
+    QCOMPARE(bytesOf(target), old);
+    QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{typed});
+    QCOMPARE(bytesOf(from), sourceBytes);
+    QCOMPARE(listedPaths(*view), QStringList{from});
+}
+
+void TestGalleryFileCommands::saveAsOntoTheSourceItself_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("its own path") << "plain";
+    QTest::newRow("through ..") << "dotdot";
+    QTest::newRow("doubled slash") << "slashes";
+    QTest::newRow("linked folder") << "symlink";
+    QTest::newRow("second hard link") << "hardlink";
+}
+
+// Whichever way the chosen name reaches the source, the source stays as it was.
+void TestGalleryFileCommands::saveAsOntoTheSourceItself()
+{
+    QFETCH(QString, way);
+    const QString from = path("src/x.jpg");
+    QVERIFY(writePhoto(from, Qt::blue));
+    const QByteArray sourceBytes = bytesOf(from);
+    const ino_t sourceFile = inodeOf(from);
+    QDir().mkpath(path("src/sub"));
+    QString typed = from;
+    if (way == "dotdot")
+        typed = path("src/sub/../x.jpg");
+    else if (way == "slashes")
+        typed = path("src//x.jpg");
+    if (way == "symlink") {
+        QVERIFY(QFile::link(path("src"), path("link")));
+        typed = path("link/x.jpg");
+    } else if (way == "hardlink") {
+        QVERIFY(::link(QFile::encodeName(from).constData(), QFile::encodeName(path("other.jpg")).constData()) == 0);
+        typed = path("other.jpg");
+    }
+    auto view = gallery("PhotolistView", {from});
+    QVERIFY(view);
+
+    User user("Save as", {typed});
+    choose(*view, 0);
+
+    QCOMPARE(user.replaceQuestions.size(), 1);
+    QCOMPARE(user.boxes.size(), 0);
+    QCOMPARE(bytesOf(from), sourceBytes);
+    QCOMPARE(inodeOf(from), sourceFile);
+    QCOMPARE(inodeOf(typed), sourceFile);
+    QCOMPARE(QDir(path("src")).entryList(QDir::Files | QDir::Hidden), QStringList{"x.jpg"});
+    QCOMPARE(listedPaths(*view), QStringList{from});
+}
+
+void TestGalleryFileCommands::saveAsCancelled()
+{
+    const QString from = path("src/x.jpg");
+    QVERIFY(writePhoto(from, Qt::blue));
+    auto view = gallery("PhotolistView", {from});
+    QVERIFY(view);
+    User user("Save as", {QString()});
+    choose(*view, 0);
+    QCOMPARE(user.dialogFolders.size(), 1);
+    QCOMPARE(user.boxes.size(), 0);
+    QCOMPARE(QDir(path("src")).entryList(QDir::Files | QDir::Hidden), QStringList{"x.jpg"});
+}
+
+// A same-named file in the folder is replaced without a question; a listed file that is gone
+// is reported, once, and the others are copied all the same; the folder is shown.
+void TestGalleryFileCommands::saveAllReplacesAndReports()
+{
+    const QStringList sources{path("src/a.jpg"), path("src/b.jpg"), path("src/gone.jpg")};
+    QVERIFY(writePhoto(sources[0], Qt::red));
+    QVERIFY(writePhoto(sources[1], Qt::green));
+    QVERIFY(writePhoto(sources[2], Qt::blue));
+    QVERIFY(writeBytes(path("out/a.jpg"), "older a"));
+    GlobelSettings::instance()->photoDir = path("photos");
+    auto view = gallery("PhotolistView", sources);
+    QVERIFY(view);
+    QVERIFY(QFile::remove(sources[2]));
+
+    Browser browser;
+    LogCapture log;
+    User user("Save All", {path("out")});
+    choose(*view, 0);
+
+    QCOMPARE(user.dialogFolders, QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)});
+    QCOMPARE(user.replaceQuestions.size(), 0);
+    QCOMPARE(bytesOf(path("out/a.jpg")), bytesOf(sources[0]));
+    QCOMPARE(bytesOf(path("out/b.jpg")), bytesOf(sources[1]));
+    QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(user.boxes.size(), 1);
+    QCOMPARE(user.boxes[0].title, QString("Save All"));
+    QCOMPARE(user.boxes[0].text, "1 file(s) could not be saved in " + path("out") + ".");
+    QVERIFY(user.boxes[0].details.startsWith(sources[2] + ": "));
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(path("out"))});
+
+    const int line = log.indexOf("Photo dir = " + path("photos"));
+    QVERIFY2(line >= 0, qPrintable(log.messages().join(" | ")));
+    QVERIFY(log.entries()[line].function.contains("PhotoView::ShowContextMenu"));
+    QVERIFY(log.entries()[line].file.contains("photoview"));
+}
+
+// Save All into the folder of the listed files, reached through a link, leaves them alone; a
+// video gallery copies the videos only, not the pictures beside them.
+void TestGalleryFileCommands::saveAllIntoOwnFolderAndVideos()
+{
+    const QStringList videos{path("v/1.avi"), path("v/2.avi")};
+    for (const QString &video : videos) {
+        QVERIFY(writeBytes(video, video.toUtf8()));
+        QVERIFY(writePhoto(video.left(video.size() - 3) + "jpg", Qt::gray));
+    }
+    QVERIFY(QFile::link(path("v"), path("vlink")));
+    const ino_t first = inodeOf(videos[0]);
+    auto view = gallery("VideolistView", videos);
+    QVERIFY(view);
+
+    Browser browser;
+    {
+        User user("Save All", {path("vlink")});
+        choose(*view, 1);
+        QCOMPARE(user.boxes.size(), 0);
+    }
+    QCOMPARE(QDir(path("v")).entryList(QDir::Files | QDir::Hidden), (QStringList{"1.avi", "1.jpg", "2.avi", "2.jpg"}));
+    for (const QString &video : videos)
+        QCOMPARE(bytesOf(video), video.toUtf8());
+    QCOMPARE(inodeOf(videos[0]), first);
+
+    User user("Save All", {path("copies")});
+    QDir().mkpath(path("copies"));
+    choose(*view, 1);
+    QCOMPARE(user.boxes.size(), 0);
+    QCOMPARE(QDir(path("copies")).entryList(QDir::Files | QDir::Hidden), (QStringList{"1.avi", "2.avi"}));
+    QCOMPARE(bytesOf(path("copies/2.avi")), bytesOf(videos[1]));
+    QCOMPARE(browser.opened.size(), 2);
+}
+
+// The entry under the pointer is copied, not the current one; a file that is no picture is
+// reported and the clipboard keeps what it held.
+void TestGalleryFileCommands::copyPutsPictureOnClipboard()
+{
+    const QStringList photos{path("src/a.jpg"), path("src/b.jpg"), path("src/broken.jpg")};
+    QVERIFY(writePhoto(photos[0], Qt::red));
+    QVERIFY(writePhoto(photos[1], Qt::yellow));
+    QVERIFY(writeBytes(photos[2], "no picture"));
+    auto view = gallery("PhotolistView", photos);
+    QVERIFY(view);
+    QApplication::clipboard()->setText("held before");
+
+    {
+        User user("Copy");
+        choose(*view, 1);
+        QCOMPARE(user.boxes.size(), 0);
+    }
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(64, 48));
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), QImage(photos[1]).convertToFormat(QImage::Format_RGB32));
+
+    QApplication::clipboard()->setText("held before");
+    User user("Copy");
+    choose(*view, 2);
+    QCOMPARE(user.warnings(), QStringList{photos[2] + " could not be read as a picture."});
+    QCOMPARE(QApplication::clipboard()->text(), QString("held before"));
+}
+
+// Delete takes the entry under the pointer: its video and thumbnail go, the picture beside the
+// video stays, the other entries and their files are untouched, and the list file no longer
+// holds it.
+void TestGalleryFileCommands::deleteUnderPointer()
+{
+    const QStringList videos{path("v/1.avi"), path("v/2.avi"), path("v/3.avi")};
+    for (const QString &video : videos) {
+        QVERIFY(writeBytes(video, "video"));
+        QVERIFY(writePhoto(video.left(video.size() - 3) + "jpg", Qt::gray));
+    }
+    {
+        auto view = gallery("VideolistView", videos);
+        QVERIFY(view);
+        const QString folder = PhotoView::dataFolder();
+        QVERIFY(QFile::exists(folder + "/2.jpg"));
+
+        User user("Delete");
+        choose(*view, 1);
+        QCOMPARE(user.boxes.size(), 0);
+        QCOMPARE(user.replaceQuestions.size(), 0);
+        QCOMPARE(listedPaths(*view), (QStringList{videos[0], videos[2]}));
+        QCOMPARE(QDir(path("v")).entryList(QDir::Files), (QStringList{"1.avi", "1.jpg", "2.jpg", "3.avi", "3.jpg"}));
+        QCOMPARE(QDir(folder).entryList({"*.jpg"}, QDir::Files), (QStringList{"1.jpg", "3.jpg"}));
+    }
+    PhotoView reloaded(nullptr);
+    reloaded.setObjectName("VideolistView");
+    reloaded.loadList();
+    QCOMPARE(listedPaths(reloaded), (QStringList{videos[0], videos[2]}));
+}
+
+void TestGalleryFileCommands::deleteAll()
+{
+    const QStringList photos{path("src/a.jpg"), path("src/b.jpg"), path("src/c.jpg")};
+    for (const QString &photo : photos)
+        QVERIFY(writePhoto(photo, Qt::magenta));
+    QVERIFY(writeBytes(path("src/unlisted.jpg"), "stays"));
+    auto view = gallery("PhotolistView", photos);
+    QVERIFY(view);
+    QCOMPARE(QDir(PhotoView::dataFolder()).entryList({"*.jpg"}, QDir::Files).size(), 3);
+
+    User user("Delete All");
+    choose(*view, 2);
+    QCOMPARE(user.boxes.size(), 0);
+    QCOMPARE(itemModel(*view)->rowCount(), 0);
+    QCOMPARE(QDir(path("src")).entryList(QDir::Files), QStringList{"unlisted.jpg"});
+    QCOMPARE(QDir(PhotoView::dataFolder()).entryList({"*.jpg"}, QDir::Files), QStringList());
+}
+
+void TestGalleryFileCommands::emptySpaceHasNoTarget_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("remaining");
+    QTest::newRow("Open") << "Open" << 2;
+    QTest::newRow("Save as") << "Save as" << 2;
+    QTest::newRow("Copy") << "Copy" << 2;
+    QTest::newRow("Delete") << "Delete" << 2;
+    QTest::newRow("Delete All") << "Delete All" << 0;
+}
+
+// Raised over empty space while an entry is current: the full menu, in which only the
+// commands on all entries do something.
+void TestGalleryFileCommands::emptySpaceHasNoTarget()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, remaining);
+    const QStringList photos{path("src/a.jpg"), path("src/b.jpg")};
+    for (const QString &photo : photos)
+        QVERIFY(writePhoto(photo, Qt::cyan));
+    auto view = gallery("PhotolistView", photos);
+    QVERIFY(view);
+    QApplication::clipboard()->setText("held before");
+
+    User user(entry, {path("out/copy.jpg")});
+    choose(*view, -1);
+    QCOMPARE(user.menu, (QStringList{"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"}));
+    QCOMPARE(user.dialogFolders.size(), 0);
+    QCOMPARE(user.boxes.size(), 0);
+    QCOMPARE(itemModel(*view)->rowCount(), remaining);
+    QCOMPARE(QDir(path("src")).entryList(QDir::Files).size(), remaining);
+    QVERIFY(!QFile::exists(path("out/copy.jpg")));
+    QCOMPARE(QApplication::clipboard()->text(), QString("held before"));
+}
+
+void TestGalleryFileCommands::retranslatedMenu()
+{
+    const QString photo = path("src/a.jpg");
+    QVERIFY(writePhoto(photo, Qt::cyan));
+    auto view = gallery("PhotolistView", {photo});
+    QVERIFY(view);
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    view->retranslateMenu();
+    User user{QString()};
+    choose(*view, 0);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(user.menu, (QStringList{"<Open>", "<Save as>", "<Save All>", "<Copy>", "<Delete>", "<Delete All>"}));
+}
+
+QTEST_MAIN(TestGalleryFileCommands)
+#include "tst_galleryfilecommands.moc"

@@ -1,0 +1,604 @@
+// The Timer dialog with the real main window and the simulated microscope, at short intervals:
+// photo and video series, Stop in every state, reports that cross Stop, totals and lengths of 0,
+// a manual recording when a series starts, closing during a recording, and a photo that fails.
+#include "globelsettings.h"
+#include "mytimer.h"
+#include "simcamera.h"
+#include "startup.h"
+#include "tst_capturewindow.h"
+#include "videodevicelist.h"
+
+#include <QElapsedTimer>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLCDNumber>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The numbers the LCD has shown, each once however often it was painted.
+class LcdWatch : public QObject
+{
+public:
+    explicit LcdWatch(QLCDNumber *lcd)
+        : lcd(lcd)
+    {
+        lcd->installEventFilter(this);
+    }
+
+    QList<int> shown;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && (shown.isEmpty() || shown.last() != lcd->intValue()))
+            shown << lcd->intValue();
+        return false;
+    }
+
+private:
+    QLCDNumber *lcd;
+};
+
+// Answers every message box after holding it open for a while (long enough for a timer to fire
+// under it), and keeps the texts.  The Timer dialog itself is modal too, and stays.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(int holdMs = 0)
+        : holdMs(holdMs)
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                held.invalidate();
+                return;
+            }
+            if (!held.isValid())
+                held.start();
+            if (held.elapsed() < this->holdMs)
+                return;
+            held.invalidate();
+            boxes << BoxWatcher::Box{box->windowTitle(), box->text(), box->icon(), box->parentWidget() == nullptr};
+            box->defaultButton() ? box->defaultButton()->click() : box->reject();
+        });
+        timer.start(20);
+    }
+
+    QList<BoxWatcher::Box> boxes;
+
+private:
+    int holdMs;
+    QTimer timer;
+    QElapsedTimer held;
+};
+
+} // namespace
+
+class TestTimedCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void formAndStartTimeWarning();
+    void photoSeries_data();
+    void photoSeries();
+    void videoSeries_data();
+    void videoSeries();
+    void stopInEachState_data();
+    void stopInEachState();
+    void reportsCrossingStop();
+    void intervalZeroKeepsEveryRecording();
+    void manualRecordingGivesWay();
+    void closingDuringRecording();
+    void closingWhileReportsArrive();
+    void failingPhotoStopsSeries();
+    void programEndsDuringTimedRecording();
+
+private:
+    CaptureWindow *liveWindow();
+    MyTimer *openTimer(CaptureWindow *win);
+    static void setUp(MyTimer *dialog, bool video, int interval, int videoTime, int total);
+    static void start(MyTimer *dialog, int aheadMs = 1600);
+    template<typename T> static T *part(MyTimer *dialog, const char *name)
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
+    static bool idle(MyTimer *dialog);
+    QStringList files(const QString &folder, const QString &pattern) const;
+
+    QTemporaryDir sysfs;
+    std::unique_ptr<QTemporaryDir> folders;
+    std::unique_ptr<SimCameraEnv> sim;
+    std::unique_ptr<CaptureWindow> live;
+};
+
+void TestTimedCapture::initTestCase()
+{
+    initResources();
+    VideoDeviceList::setSysfsRoot(sysfs.path());
+    sim = std::make_unique<SimCameraEnv>("pattern", "VID_735F&PID_2205", "640x480");
+}
+
+void TestTimedCapture::init()
+{
+    folders = useFreshFolders();
+    // Each test starts with no recording running and no dialog open.
+    if (live) {
+        QVERIFY(waitUntil([&] { return !live->blinkRunning(); }));
+        QVERIFY(!live->w->findChild<MyTimer *>());
+    }
+}
+
+// A test that failed half-way leaves neither its dialog nor its recording to the next one.
+void TestTimedCapture::cleanup()
+{
+    if (!live)
+        return;
+    while (MyTimer *dialog = live->w->findChild<MyTimer *>()) {
+        QPointer<MyTimer> closing = dialog;
+        dialog->close();
+        waitUntil([&] { return closing.isNull(); });
+    }
+    QMetaObject::invokeMethod(live->w.get(), "doCaptureVideo", Q_ARG(bool, false));
+    waitUntil([&] { return !live->blinkRunning(); });
+}
+
+void TestTimedCapture::cleanupTestCase()
+{
+    live.reset();
+}
+
+// One window with live frames, shared by the tests; each test has its own folders.
+CaptureWindow *TestTimedCapture::liveWindow()
+{
+    return sharedLiveWindow(live);
+}
+
+MyTimer *TestTimedCapture::openTimer(CaptureWindow *win)
+{
+    win->action("actionTimer")->trigger();
+    return win->w->findChild<MyTimer *>();
+}
+
+void TestTimedCapture::setUp(MyTimer *dialog, bool video, int interval, int videoTime, int total)
+{
+    (video ? part<QRadioButton>(dialog, "radioVideo") : part<QRadioButton>(dialog, "radioPhoto"))->setChecked(true);
+    part<QSpinBox>(dialog, "spinInterval")->setValue(interval);
+    part<QSpinBox>(dialog, "spinVideoTime")->setValue(videoTime);
+    part<QSpinBox>(dialog, "spinTotalNumber")->setValue(total);
+}
+
+void TestTimedCapture::start(MyTimer *dialog, int aheadMs)
+{
+    part<QDateTimeEdit>(dialog, "dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addMSecs(aheadMs));
+    QTest::mouseClick(part<QPushButton>(dialog, "startButton"), Qt::LeftButton);
+}
+
+bool TestTimedCapture::idle(MyTimer *dialog)
+{
+    auto *startButton = part<QPushButton>(dialog, "startButton");
+    return startButton->isEnabled() && !startButton->isChecked() && !part<QPushButton>(dialog, "cancelButton")->isEnabled()
+        && part<QLCDNumber>(dialog, "lcdNumber")->intValue() == 0 && part<QSpinBox>(dialog, "spinInterval")->isEnabled()
+        && part<QSpinBox>(dialog, "spinTotalNumber")->isEnabled() && part<QDateTimeEdit>(dialog, "dateTimeEdit")->isEnabled()
+        && part<QRadioButton>(dialog, "radioPhoto")->isEnabled() && part<QRadioButton>(dialog, "radioVideo")->isEnabled()
+        && part<QSpinBox>(dialog, "spinVideoTime")->isEnabled() == part<QRadioButton>(dialog, "radioVideo")->isChecked();
+}
+
+QStringList TestTimedCapture::files(const QString &folder, const QString &pattern) const
+{
+    QStringList out;
+    for (const QString &name : QDir(folders->filePath(folder)).entryList({pattern}, QDir::Files, QDir::Name))
+        out << folders->filePath(folder + QLatin1Char('/') + name);
+    return out;
+}
+
+void TestTimedCapture::formAndStartTimeWarning()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    QPointer<MyTimer> dialog = openTimer(win);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QString("Timer"));
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(dialog->isModal());
+    QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(part<QRadioButton>(dialog, "radioPhoto")->isChecked());
+    QVERIFY(part<QPushButton>(dialog, "startButton")->isCheckable());
+    QVERIFY(!part<QLCDNumber>(dialog, "lcdNumber")->isEnabled());
+    QVERIFY(qAbs(part<QDateTimeEdit>(dialog, "dateTimeEdit")->dateTime().secsTo(QDateTime::currentDateTime())) < 5);
+    QCOMPARE(part<QDateTimeEdit>(dialog, "dateTimeEdit")->displayFormat(), QString("yyyy/MM/dd hh:mm:ss"));
+    for (const char *name : {"spinInterval", "spinVideoTime", "spinTotalNumber"}) {
+        QCOMPARE(part<QSpinBox>(dialog, name)->value(), 10);
+        QCOMPARE(part<QSpinBox>(dialog, name)->maximum(), 99);
+    }
+    QVERIFY(idle(dialog));
+
+    // The Video time field follows the choice at once.
+    part<QRadioButton>(dialog, "radioVideo")->setChecked(true);
+    QVERIFY(part<QSpinBox>(dialog, "spinVideoTime")->isEnabled());
+    part<QRadioButton>(dialog, "radioPhoto")->setChecked(true);
+    QVERIFY(!part<QSpinBox>(dialog, "spinVideoTime")->isEnabled());
+
+    // Half a second ahead is not a whole second: refused, and nothing starts.
+    QSignalSpy captures(dialog.data(), SIGNAL(doCapture()));
+    {
+        BoxAnswerer answerer;
+        start(dialog, 500);
+        QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }));
+        QCOMPARE(answerer.boxes[0].title, QString("Warning"));
+        QCOMPARE(answerer.boxes[0].text, QString("The start time must be later than the current system time!"));
+        QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+        QVERIFY(answerer.boxes[0].topLevel);
+    }
+    QVERIFY(idle(dialog));
+    QTest::qWait(1200);
+    QCOMPARE(captures.count(), 0);
+    QVERIFY(dialog);
+
+    dialog->close();
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }));
+}
+
+void TestTimedCapture::photoSeries_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("photos");
+    QTest::newRow("three") << 3 << 3;
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("total 0 takes one") << 0 << 1;
+}
+
+// The photos, their entries and the count on the LCD; right after the last photo the LCD shows
+// 0 and the dialog closes.
+void TestTimedCapture::photoSeries()
+{
+    QFETCH(int, total);
+    QFETCH(int, photos);
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    const int listed = CaptureWindow::rows(win->photoGallery());
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, false, 1, 10, total);
+    LcdWatch lcd(part<QLCDNumber>(dialog, "lcdNumber"));
+    QSignalSpy captures(dialog.data(), SIGNAL(doCapture()));
+
+    start(dialog);
+    QVERIFY(!part<QPushButton>(dialog, "startButton")->isEnabled());
+    QVERIFY(part<QPushButton>(dialog, "cancelButton")->isEnabled());
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, 4000 + 1000 * photos));
+
+    QCOMPARE(captures.count(), photos);
+    QList<int> expected{0};
+    for (int k = 1; k <= photos; ++k)
+        expected << k;
+    expected << 0;
+    QCOMPARE(lcd.shown, expected);
+    const QStringList taken = files("photos", "*.jpg");
+    QCOMPARE(taken.size(), photos);
+    QCOMPARE(CaptureWindow::paths(win->photoGallery()).mid(listed), taken);
+    for (const QString &photo : taken)
+        QCOMPARE(QImage(photo).size(), QSize(640, 480));
+}
+
+void TestTimedCapture::videoSeries_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("videoTime");
+    QTest::addColumn<int>("recordings");
+    QTest::newRow("two of 2 s") << 2 << 2 << 2;
+    QTest::newRow("total 0 and length 0: one, shortest") << 0 << 0 << 1;
+}
+
+void TestTimedCapture::videoSeries()
+{
+    QFETCH(int, total);
+    QFETCH(int, videoTime);
+    QFETCH(int, recordings);
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, true, 1, videoTime, total);
+    LcdWatch lcd(part<QLCDNumber>(dialog, "lcdNumber"));
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+
+    start(dialog);
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, 5000 + recordings * (videoTime + 3) * 1000));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + recordings; }));
+
+    QList<int> expected{0};
+    for (int k = 1; k <= recordings; ++k)
+        expected << k;
+    expected << 0;
+    QCOMPARE(lcd.shown, expected);
+    QCOMPARE(starts.count(), recordings);
+    const QStringList videos = files("videos", "*.avi");
+    QCOMPARE(videos.size(), recordings);
+    QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), videos);
+    for (const QString &video : videos) {
+        QVERIFY(QFile::exists(video.left(video.size() - 3) + "jpg"));
+        const QMap<QString, QString> probe = probeVideo(video);
+        QCOMPARE(probe.value("codec_name"), QStringLiteral("mpeg4"));
+        const int frames = probe.value("nb_read_frames").toInt();
+        const QStringList rate = probe.value("r_frame_rate").split('/');
+        QCOMPARE(rate.size(), 2);
+        const double seconds = frames * rate[1].toDouble() / rate[0].toDouble();
+        // Each lasts its length of written video, and the recording that reached it at most a
+        // few frames more; a length of 0 gives a recording of a frame or two.
+        QVERIFY2(seconds >= videoTime && frames <= videoTime * rate[0].toDouble() / rate[1].toDouble() + 4,
+                 qPrintable(QString("%1 frames at %2").arg(frames).arg(probe.value("r_frame_rate"))));
+        QVERIFY(frames >= 1);
+    }
+    QVERIFY(waitUntil([&] { return !win->blinkRunning(); }));
+}
+
+void TestTimedCapture::stopInEachState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("waiting") << "waiting";
+    QTest::newRow("photo series") << "photos";
+    QTest::newRow("recording") << "recording";
+    QTest::newRow("pause after a recording") << "pause";
+}
+
+// Stop returns to idle with the dialog open, and nothing more is taken or recorded; a recording
+// that Stop ends is listed.
+void TestTimedCapture::stopInEachState()
+{
+    QFETCH(QString, state);
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    const int photosListed = CaptureWindow::rows(win->photoGallery());
+    const int videosListed = CaptureWindow::rows(win->videoGallery());
+    QPointer<MyTimer> dialog = openTimer(win);
+    const bool video = state == "recording" || state == "pause";
+    setUp(dialog, video, 2, 1, 5);
+    QSignalSpy captures(dialog.data(), SIGNAL(doCapture()));
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    start(dialog);
+
+    int recorded = 0;
+    if (state == "photos") {
+        QVERIFY(waitUntil([&] { return captures.count() == 1; }, 4000));
+        QCOMPARE(part<QLCDNumber>(dialog, "lcdNumber")->intValue(), 1);
+    } else if (state == "recording") {
+        QVERIFY(waitUntil([&] { return win->blinkRunning(); }, 5000));
+        QCOMPARE(part<QLCDNumber>(dialog, "lcdNumber")->intValue(), 1);
+        recorded = 1;
+    } else if (state == "pause") {
+        QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == videosListed + 1; }, 8000));
+        QCOMPARE(part<QLCDNumber>(dialog, "lcdNumber")->intValue(), 1);
+        recorded = 1;
+    }
+    const int taken = captures.count();
+    QTest::mouseClick(part<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    QVERIFY(idle(dialog));
+
+    QTest::qWait(state == "waiting" ? 2500 : 3000);
+    QVERIFY(dialog);
+    QVERIFY(idle(dialog));
+    QCOMPARE(captures.count(), taken);
+    QCOMPARE(starts.count(), recorded);
+    QCOMPARE(CaptureWindow::rows(win->videoGallery()), videosListed + recorded);
+    QCOMPARE(CaptureWindow::rows(win->photoGallery()), photosListed + taken);
+    QVERIFY(!win->blinkRunning());
+
+    // The same dialog starts again.
+    if (state == "waiting") {
+        setUp(dialog, false, 1, 1, 1);
+        start(dialog);
+        QVERIFY(waitUntil([&] { return dialog.isNull(); }, 5000));
+        QCOMPARE(captures.count(), 1);
+    } else {
+        dialog->close();
+        QVERIFY(waitUntil([&] { return dialog.isNull(); }));
+    }
+}
+
+// An end report already on its way when Stop is pressed, and the frame that the stopped
+// recording still writes, count for nothing: no recording follows Stop.
+void TestTimedCapture::reportsCrossingStop()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, true, 0, 1, 3);
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    start(dialog);
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, 5000));
+    QTest::qWait(300);
+
+    // A time report past the length and an end already on their way.
+    QMetaObject::invokeMethod(dialog, "videoTime", Qt::QueuedConnection, Q_ARG(double, 99.0));
+    QMetaObject::invokeMethod(dialog, "endAviWrite", Qt::QueuedConnection);
+    QTest::mouseClick(part<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    QTest::qWait(1500);
+
+    QCOMPARE(starts.count(), 1);
+    QCOMPARE(CaptureWindow::rows(win->videoGallery()), listed + 1);
+    QVERIFY(!win->blinkRunning());
+    QVERIFY(dialog && idle(dialog));
+    dialog->close();
+}
+
+// With no pause between recordings, the next one starts only after the previous file has been
+// closed, so every recording is complete and listed.
+void TestTimedCapture::intervalZeroKeepsEveryRecording()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, true, 0, 1, 3);
+    start(dialog);
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, 15000));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 3; }));
+    const QStringList videos = files("videos", "*.avi");
+    QCOMPARE(videos.size(), 3);
+    QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), videos);
+    for (const QString &video : videos) {
+        const QMap<QString, QString> probe = probeVideo(video);
+        QVERIFY2(probe.value("nb_read_frames").toInt() >= 20, qPrintable(video));
+        QCOMPARE(probe.value("nb_frames"), probe.value("nb_read_frames"));
+    }
+}
+
+// A manual recording that runs when the series' first recording is due is ended and listed, and
+// the series records after it.
+void TestTimedCapture::manualRecordingGivesWay()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    QAction *videoAction = win->action("actionVideo");
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    videoAction->trigger();
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }));
+    const QString manual = starts.first().first().toString();
+
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, true, 1, 1, 1);
+    start(dialog);
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }, 5000));
+    QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), QStringList{manual});
+    QVERIFY(!videoAction->isChecked());
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, 8000));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 2; }));
+
+    QCOMPARE(starts.count(), 2);
+    const QString timed = starts.at(1).first().toString();
+    QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), (QStringList{manual, timed}));
+    for (const QString &video : {manual, timed})
+        QVERIFY2(probeVideo(video).value("nb_read_frames").toInt() > 0, qPrintable(video));
+    QVERIFY(!videoAction->isChecked());
+}
+
+// Closing the dialog (its close button, or Esc) during a series' recording stops that recording,
+// which is listed; nothing runs on unseen and no further recording starts.
+void TestTimedCapture::closingDuringRecording()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    int listed = CaptureWindow::rows(win->videoGallery());
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    const QList<int> delays{0, 150, 400};
+    for (int i = 0; i < delays.size(); ++i) {
+        QPointer<MyTimer> dialog = openTimer(win);
+        setUp(dialog, true, 0, 5, 3);
+        start(dialog);
+        QVERIFY(waitUntil([&] { return starts.count() == i + 1; }, 5000));
+        QTest::qWait(delays[i]);
+        if (i == 1)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        QVERIFY(waitUntil([&] { return dialog.isNull(); }));
+        QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }, 3000));
+        QCOMPARE(CaptureWindow::paths(win->videoGallery()).last(), starts.last().first().toString());
+        QVERIFY(waitUntil([&] { return !win->blinkRunning(); }));
+        listed += 1;
+    }
+    QTest::qWait(500);
+    QCOMPARE(starts.count(), delays.size());
+    QVERIFY(!win->action("actionVideo")->isChecked());
+}
+
+// Dialogs that get the time reports of a running recording are closed and destroyed again and
+// again while the reports arrive.
+void TestTimedCapture::closingWhileReportsArrive()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    QAction *videoAction = win->action("actionVideo");
+    videoAction->trigger();
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }));
+    for (int i = 0; i < 40; ++i) {
+        QPointer<MyTimer> dialog = openTimer(win);
+        QVERIFY(dialog);
+        QTest::qWait(i % 4 * 7);
+        dialog->close();
+        if (i % 2)
+            QVERIFY(waitUntil([&] { return dialog.isNull(); }));
+    }
+    QVERIFY(waitUntil([&] { return !win->w->findChild<MyTimer *>(); }));
+    QTest::qWait(100);
+    QVERIFY(win->blinkRunning());
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    videoAction->trigger();
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }));
+}
+
+// A photo that cannot be saved gives its one message and stops the series: the timer firing
+// under the message takes no further photo.
+void TestTimedCapture::failingPhotoStopsSeries()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    const QString blocker = folders->filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    GlobelSettings::instance()->photoDir = blocker + QStringLiteral("/photos");
+    const int listed = CaptureWindow::rows(win->photoGallery());
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, false, 0, 1, 3);
+    QSignalSpy captures(dialog.data(), SIGNAL(doCapture()));
+
+    BoxAnswerer answerer(800);
+    start(dialog);
+    QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, 5000));
+    QTest::qWait(1500);
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(captures.count(), 1);
+    QVERIFY(dialog && idle(dialog));
+    QCOMPARE(CaptureWindow::rows(win->photoGallery()), listed);
+    dialog->close();
+}
+
+// The program ends (window closed and destroyed without another pass of the event loop) while
+// a series records: the recording is finished and is in the video gallery's list file.
+void TestTimedCapture::programEndsDuringTimedRecording()
+{
+    live.reset();
+    auto win = std::make_unique<CaptureWindow>();
+    QVERIFY(win->waitForFrame());
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    MyTimer *dialog = openTimer(win.get());
+    setUp(dialog, true, 1, 20, 2);
+    start(dialog);
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, 5000));
+    QTest::qWait(300);
+    const QString avi = starts.first().first().toString();
+
+    win->w->close();
+    win.reset();
+
+    QVERIFY(probeVideo(avi).value("nb_read_frames").toInt() > 0);
+    PhotoView reloaded(nullptr);
+    reloaded.setObjectName("VideolistView");
+    reloaded.loadList();
+    QVERIFY2(CaptureWindow::paths(&reloaded).contains(avi), qPrintable(CaptureWindow::paths(&reloaded).join(' ')));
+}
+
+QTEST_MAIN(TestTimedCapture)
+#include "tst_timedcapture.moc"

@@ -1,0 +1,105 @@
+#ifndef EDITORWINDOW_H
+#define EDITORWINDOW_H
+
+// An editor window opened the way the gallery opens it, in a gallery of its own, shown and
+// exposed, and what the tests read from its widgets: the view and its scene, the tool bars and
+// the buttons of the "Edit" bar.
+
+#include "editorfixture.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace editortest {
+
+class EditorWindow
+{
+public:
+    enum Start { Hidden, Shown }; // shown: as the gallery shows it, and exposed
+    // What becomes of the window if it is still open when the test is done with it.
+    enum Ending {
+        DeleteAtEnd, // deleted without its close question, whatever is drawn on it
+        CloseAtEnd,  // closed as a user closes it, answering "Discard"; it must be gone then
+    };
+
+    // On the picture at row of the paths.
+    explicit EditorWindow(const QStringList &paths, int row = 0, Start start = Shown, Ending ending = DeleteAtEnd)
+        : gallery(paths)
+        , window(opened(row, start))
+        , ending(ending)
+    {
+    }
+
+    // On a 320 x 240 grey picture of its own with the given dots per metre.
+    EditorWindow(int dotsPerMeter, Start start, Ending ending)
+        : gallery({writePicture(ownFolder.filePath("photo.png"), dotsPerMeter)})
+        , window(opened(0, start))
+        , ending(ending)
+    {
+    }
+
+    ~EditorWindow()
+    {
+        if (window && ending == CloseAtEnd) {
+            ModalCloser closer("Discard");
+            window->close();
+            QTRY_VERIFY(window.isNull());
+        }
+    }
+
+    // Shown and made the active window, so that notes can take the keyboard focus.
+    bool activate()
+    {
+        Gallery::show(window);
+        QApplication::setActiveWindow(window);
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    QGraphicsView *view() const { return viewOf(window); }
+    DiagramScene *scene() const { return sceneOf(window); }
+    QUndoStack *undoStack() const { return undoStackOf(window); }
+    QToolBar *toolBar(const QString &title) const { return toolBarOf(window, title); }
+
+    // The tool buttons of the "Edit" bar in order: drawing, note, measuring, calibration.
+    QToolButton *button(int index) const
+    {
+        QList<QToolButton *> buttons;
+        QToolBar *bar = toolBar("Edit");
+        for (QAction *action : bar->actions())
+            if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+                buttons << b;
+        return buttons.value(index);
+    }
+    QToolButton *drawButton() const { return button(0); }
+    QToolButton *noteButton() const { return button(1); }
+    QToolButton *measureButton() const { return button(2); }
+    QToolButton *calibrationButton() const { return button(3); }
+
+    // A click on the main part of a tool button, away from its menu arrow.
+    static void clickMainPart(QToolButton *b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+    }
+
+    QTemporaryDir ownFolder; // where a picture of its own is
+    Gallery gallery;
+    QPointer<PreviewWindow> window;
+    const Ending ending;
+
+private:
+    PreviewWindow *opened(int row, Start start)
+    {
+        PreviewWindow *opened = gallery.open(row, start == Shown ? Gallery::Shown : Gallery::Hidden);
+        if (start == Shown && !QTest::qWaitForWindowExposed(opened))
+            qWarning("editor window not exposed");
+        return opened;
+    }
+};
+
+} // namespace editortest
+
+#endif // EDITORWINDOW_H

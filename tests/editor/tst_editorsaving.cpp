@@ -1,0 +1,280 @@
+// The editor's saving and copying: the annotated picture in the format its name's suffix
+// chooses, at the picture's own pixel size whatever the zoom, with its magnification; failed
+// and cancelled saves; the clipboard image and file address; the zoom.
+#include "editorfixture.h"
+#include "modalanswers.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+using namespace editortest;
+
+namespace {
+const QSize pictureSize(320, 240);
+const QColor pictureColour(40, 90, 160);
+const QColor annotationColour(230, 20, 20);
+const QRectF annotationRect(100, 60, 60, 40);
+const QPoint insideAnnotation(130, 80);
+const QPoint onPicture(20, 200);
+}
+
+class TestEditorSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savesInTheSuffixFormat_data();
+    void savesInTheSuffixFormat();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+    void cancelledSaveWritesNothing();
+    void copiesTheImage_data();
+    void copiesTheImage();
+    void copiesTheFileAddressOfThePictureShown();
+    void transparentPartsComeOutWhite();
+    void zoomFollowsTheSlider_data();
+    void zoomFollowsTheSlider();
+
+private:
+    // An editor on the first of the given pictures, with one annotation.
+    PreviewWindow *openAnnotated(double magnification);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Gallery> gallery;
+};
+
+void TestEditorSaving::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestEditorSaving::cleanup()
+{
+    gallery.reset();
+    dir.reset();
+}
+
+PreviewWindow *TestEditorSaving::openAnnotated(double magnification)
+{
+    gallery = std::make_unique<Gallery>(QStringList{
+        writePhoto(dir->filePath("picture.png"), pictureSize, pictureColour, magnification)});
+    PreviewWindow *window = gallery->open(0);
+    addAnnotation(window, annotationRect, annotationColour);
+    return window;
+}
+
+void TestEditorSaving::savesInTheSuffixFormat_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<double>("magnification");
+
+    const QList<QPair<QString, QByteArray>> formats{
+        {".jpg", "jpeg"}, {".bmp", "bmp"}, {".png", "png"}, {".tif", "tiff"}};
+    for (const auto &[suffix, format] : formats)
+        for (int zoom : {1, 100, 300})
+            QTest::addRow("%s at %d%%", qPrintable(suffix), zoom) << suffix << format << zoom << 12.5;
+    QTest::newRow(".jpg, no magnification") << ".jpg" << QByteArray("jpeg") << 150 << 0.0;
+    QTest::newRow(".png, no magnification") << ".png" << QByteArray("png") << 50 << 0.0;
+}
+
+void TestEditorSaving::savesInTheSuffixFormat()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, format);
+    QFETCH(int, zoom);
+    QFETCH(double, magnification);
+
+    PreviewWindow *window = openAnnotated(magnification);
+    zoomSlider(window)->setValue(zoom);
+    const QString target = dir->filePath("annotated" + suffix);
+    ModalScript script{ModalScript::saveAs(target)};
+    trigger(window, "Save");
+
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.met.size(), 1);
+    QCOMPARE(script.met[0].kind, Met::FileDialog);
+    QCOMPARE(script.met[0].title, QString("Save image..."));
+    QCOMPARE(script.met[0].nameFilters, (QStringList{"*.jpg", "*.bmp", "*.png", "*.tif"}));
+
+    QImageReader reader(target);
+    QCOMPARE(reader.format(), format);
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), pictureSize);
+    // JPEG blurs the edges and colours a little; the others keep every pixel.
+    const int tolerance = format == "jpeg" ? 24 : 0;
+    QVERIFY2(near(saved.pixel(insideAnnotation), annotationColour, tolerance),
+             qPrintable(QColor(saved.pixel(insideAnnotation)).name()));
+    QVERIFY2(near(saved.pixel(onPicture), pictureColour, tolerance), qPrintable(QColor(saved.pixel(onPicture)).name()));
+    QVERIFY(near(saved.pixel(pictureSize.width() - 1, pictureSize.height() - 1), pictureColour, tolerance));
+
+    if (magnification >= 1)
+        QVERIFY2(std::abs(fileMagnification(target) - magnification) < 0.01, qPrintable(QString::number(fileMagnification(target))));
+    else
+        QVERIFY2(fileMagnification(target) < 1, qPrintable(QString::number(fileMagnification(target))));
+
+    // Saving records nothing: the annotation stays, and so does its undo step.
+    QCOMPARE(annotationCount(window), 1);
+    QCOMPARE(undoStackOf(window)->count(), 1);
+    // The picture itself is left alone.
+    QCOMPARE(QImage(gallery->path(0)).pixelColor(insideAnnotation), pictureColour);
+}
+
+void TestEditorSaving::failedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("no suffix") << "annotated";
+    QTest::newRow("unknown suffix") << "annotated.xyz";
+    QTest::newRow("folder that cannot be written") << "plainfile/annotated.png";
+}
+
+void TestEditorSaving::failedSaveIsReported()
+{
+    QFETCH(QString, name);
+    PreviewWindow *window = openAnnotated(12.5);
+    writePlainFile(dir->filePath("plainfile"));
+
+    const QString target = dir->filePath(name);
+    ModalScript script{ModalScript::saveAs(target), ModalScript::button(QMessageBox::Ok)};
+    trigger(window, "Save");
+
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.met.size(), 2);
+    QCOMPARE(script.met[1].kind, Met::MessageBox);
+    QCOMPARE(script.met[1].icon, QMessageBox::Warning);
+    QVERIFY(!script.met[1].text.isEmpty());
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(annotationCount(window), 1);
+}
+
+void TestEditorSaving::cancelledSaveWritesNothing()
+{
+    PreviewWindow *window = openAnnotated(12.5);
+    ModalScript script{ModalScript::cancelDialog()};
+    trigger(window, "Save");
+
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.met.size(), 1);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"picture.png"});
+    QCOMPARE(annotationCount(window), 1);
+}
+
+void TestEditorSaving::copiesTheImage_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("1%") << 1;
+    QTest::newRow("100%") << 100;
+    QTest::newRow("300%") << 300;
+}
+
+void TestEditorSaving::copiesTheImage()
+{
+    QFETCH(int, zoom);
+    PreviewWindow *window = openAnnotated(12.5);
+    zoomSlider(window)->setValue(zoom);
+    QGuiApplication::clipboard()->clear();
+
+    ModalScript script;
+    trigger(window, "Copy to clipboard");
+
+    const QImage copied = QGuiApplication::clipboard()->image(QClipboard::Clipboard);
+    QCOMPARE(copied.size(), pictureSize);
+    QVERIFY(near(copied.pixel(insideAnnotation), annotationColour, 0));
+    QVERIFY(near(copied.pixel(onPicture), pictureColour, 0));
+    QCOMPARE(qAlpha(copied.pixel(onPicture)), 255);
+    QCOMPARE(script.met.size(), 0);
+}
+
+void TestEditorSaving::copiesTheFileAddressOfThePictureShown()
+{
+    gallery = std::make_unique<Gallery>(QStringList{
+        writePhoto(dir->filePath("first.jpg"), pictureSize, pictureColour),
+        writePhoto(dir->filePath("second.jpg"), QSize(200, 100), Qt::darkGreen)});
+    PreviewWindow *window = gallery->open(0);
+    addAnnotation(window, annotationRect, annotationColour);
+
+    ModalScript script;
+    trigger(window, "Copy file");
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    QVERIFY(data);
+    QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(gallery->path(0))});
+    // The file as stored: the address, not the annotated image.
+    QVERIFY(!data->hasImage());
+
+    undoStackOf(window)->undo();
+    trigger(window, "Next");
+    trigger(window, "Copy file");
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl>{QUrl::fromLocalFile(gallery->path(1))});
+    QCOMPARE(script.met.size(), 0);
+}
+
+// Where the picture itself does not cover the image, the image holds white, never whatever the
+// memory held before.
+void TestEditorSaving::transparentPartsComeOutWhite()
+{
+    QImage picture(pictureSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < pictureSize.height(); ++y)
+        for (int x = 0; x < pictureSize.width() / 2; ++x)
+            picture.setPixelColor(x, y, pictureColour);
+    const QString path = dir->filePath("half.png");
+    QVERIFY(picture.save(path));
+    gallery = std::make_unique<Gallery>(QStringList{path});
+    PreviewWindow *window = gallery->open(0);
+
+    trigger(window, "Copy to clipboard");
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), pictureSize);
+    QCOMPARE(copied.pixel(10, 10), pictureColour.rgb());
+    for (const QPoint &p : {QPoint(pictureSize.width() - 1, 0), QPoint(200, 120),
+                            QPoint(pictureSize.width() - 1, pictureSize.height() - 1)})
+        QCOMPARE(QColor::fromRgba(copied.pixel(p)), QColor(Qt::white));
+}
+
+void TestEditorSaving::zoomFollowsTheSlider_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("150") << 150 << " 150% ";
+    QTest::newRow("1") << 1 << " 1% ";
+    QTest::newRow("300") << 300 << " 300% ";
+    QTest::newRow("99") << 99 << " 99% ";
+}
+
+void TestEditorSaving::zoomFollowsTheSlider()
+{
+    QFETCH(int, value);
+    QFETCH(QString, label);
+    PreviewWindow *window = openAnnotated(0);
+    QCOMPARE(zoomLabel(window)->text(), QString(" 100% "));
+
+    QGraphicsView *view = viewOf(window);
+    view->setTransform(QTransform::fromTranslate(7, -3).scale(2, 2));
+    zoomSlider(window)->setValue(value);
+
+    QCOMPARE(zoomLabel(window)->text(), label);
+    const QTransform t = view->transform();
+    QCOMPARE(t.m11(), value / 100.0);
+    QCOMPARE(t.m22(), value / 100.0);
+    QCOMPARE(t.m12(), 0.0);
+    // Zoomed about the view's translation, which is kept.
+    QCOMPARE(t.dx(), 7.0);
+    QCOMPARE(t.dy(), -3.0);
+}
+
+QTEST_MAIN(TestEditorSaving)
+#include "tst_editorsaving.moc"

@@ -1,0 +1,1052 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <location filename="../app/framelabel.cpp" line="110"/>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Appuyez sur Échap pour quitter le mode plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>GlobelSettings</name>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="720"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>MagDialog</name>
+    <message>
+        <location filename="../editor/diagramscene.cpp" line="271"/>
+        <source>Adjust magnification</source>
+        <translation>Ajuster le grossissement</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="33"/>
+        <source>Unit:</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="35"/>
+        <location filename="../editor/magdialog.cpp" line="55"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <location filename="../editor/magdialog.ui" line="31"/>
+        <source>Adjust magnification</source>
+        <translation>Ajuster le grossissement</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="40"/>
+        <source>Unit:</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="49"/>
+        <source>Actual dimension:</source>
+        <translation>Dimension réelle :</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="76"/>
+        <source>Adjusted magnification:</source>
+        <translation>Grossissement ajusté :</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="105"/>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Utiliser le gross. ajusté comme gross. de mesure</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="145"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../app/mainwindow.ui" line="38"/>
+        <source>Ardenvue Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="175"/>
+        <location filename="../app/mainwindow.ui" line="392"/>
+        <location filename="../app/mainwindow.cpp" line="512"/>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="200"/>
+        <location filename="../app/mainwindow.ui" line="404"/>
+        <location filename="../app/mainwindow.cpp" line="637"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="255"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="263"/>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="270"/>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="292"/>
+        <source>Date/Time</source>
+        <translation>Date/Heure</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="299"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="316"/>
+        <source>Crossing</source>
+        <translation>Réticule</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="330"/>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="337"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="368"/>
+        <source>Photos Directory</source>
+        <translation>Dossier des photos</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="373"/>
+        <source>Videos Directory</source>
+        <translation>Dossier des vidéos</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="378"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="383"/>
+        <location filename="../app/mainwindow.cpp" line="844"/>
+        <source>About us...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="409"/>
+        <source>Rotate</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="421"/>
+        <source>Fullscreen mode</source>
+        <translation>Mode plein écran</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="429"/>
+        <source>320*240</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="440"/>
+        <source>352*288</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="451"/>
+        <source>640*480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="456"/>
+        <source>1024*768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="461"/>
+        <source>1280*1024</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="469"/>
+        <source>1600*1200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="474"/>
+        <source>1600*1280</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="482"/>
+        <source>2048*1536</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="490"/>
+        <source>2592*1944</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="498"/>
+        <location filename="../app/mainwindow.ui" line="605"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="509"/>
+        <location filename="../app/mainwindow.ui" line="613"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="520"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="523"/>
+        <source>en_US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="528"/>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="531"/>
+        <source>nl_NL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="536"/>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="539"/>
+        <source>fr_FR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="544"/>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="547"/>
+        <source>ja_JP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="552"/>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="555"/>
+        <source>ko_KR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="560"/>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="563"/>
+        <source>ru_RU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="568"/>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="571"/>
+        <source>de_DE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="582"/>
+        <source>Polski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="585"/>
+        <source>pl_PL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="594"/>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="621"/>
+        <source>720*480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="624"/>
+        <source>720*480 (D1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="638"/>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="641"/>
+        <source>it_IT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="652"/>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="655"/>
+        <source>pt_PT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="660"/>
+        <location filename="../app/mainwindow.cpp" line="853"/>
+        <location filename="../app/mainwindow.cpp" line="859"/>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="671"/>
+        <location filename="../app/mainwindow.ui" line="674"/>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="677"/>
+        <source>es_ES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="685"/>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="688"/>
+        <source>zh_CN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="693"/>
+        <source>1280*960</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="704"/>
+        <location filename="../app/mainwindow.ui" line="717"/>
+        <location filename="../app/mainwindow.ui" line="722"/>
+        <source>2816*2112 (6M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="712"/>
+        <source>3072*2304(7M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="730"/>
+        <source>3072*2304 (7M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="741"/>
+        <source>3264*2448 (8M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="752"/>
+        <source>3488*2616 (9M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="763"/>
+        <source>1280*720</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="768"/>
+        <source>1280*720 (1M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="776"/>
+        <source>800*600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="784"/>
+        <source>1920*1080</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="789"/>
+        <source>2320*1744</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="174"/>
+        <source>Magnification: </source>
+        <translation>Grossissement : </translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="179"/>
+        <location filename="../app/mainwindow.cpp" line="728"/>
+        <location filename="../app/mainwindow.cpp" line="739"/>
+        <location filename="../app/mainwindow.cpp" line="750"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="348"/>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Aucun appareil détecté, veuillez brancher votre microscope directement sur un port USB de votre PC !</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="512"/>
+        <source>The photo could not be saved:
+%1</source>
+        <translation>La photo n&apos;a pas pu être enregistrée :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="518"/>
+        <source>Photo saved without magnification: %1</source>
+        <translation>Photo enregistrée sans grossissement : %1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="563"/>
+        <source>Select Image Files</source>
+        <translation>Sélectionner des fichiers image</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="564"/>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Fichiers JPEG (*.jpg);;Fichier PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="637"/>
+        <source>The video could not be recorded:
+%1</source>
+        <translation>La vidéo n&apos;a pas pu être enregistrée :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="741"/>
+        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="757"/>
+        <location filename="../app/mainwindow.cpp" line="812"/>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="753"/>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Pour effectuer des mesures, veuillez d&apos;abord
+réaliser un étalonnage, ou confirmer
+que le grossissement d&apos;affichage actuel convient
+aux photos à prendre !</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Aucun grossissement antérieur détecté,
+veuillez d&apos;abord réaliser un étalonnage !</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="854"/>
+        <source>There is no manual to open:
+%1</source>
+        <translation>Aucun manuel à ouvrir :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="860"/>
+        <source>The manual could not be opened:
+%1</source>
+        <translation>Le manuel n&apos;a pas pu être ouvert :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <location filename="../app/mytimer.ui" line="23"/>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="40"/>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="56"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="67"/>
+        <source>StartTime</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="90"/>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="104"/>
+        <source>Interval(sec):</source>
+        <translation>Intervalle (s) :</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="134"/>
+        <source>Video time(sec):</source>
+        <translation>Durée de la vidéo (s) :</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="167"/>
+        <source>Total Number:</source>
+        <translation>Nombre total :</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="197"/>
+        <source>Captured Number:</source>
+        <translation>Nombre de prises :</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="253"/>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="293"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.cpp" line="48"/>
+        <source>The start time must be later than the current system time!</source>
+        <translation>L&apos;heure de début doit être postérieure à l&apos;heure actuelle du système !</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.cpp" line="50"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="14"/>
+        <source>Solid line</source>
+        <translation>Trait plein</translation>
+    </message>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="15"/>
+        <source>Dash line</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="16"/>
+        <source>Dot line</source>
+        <translation>Pointillés</translation>
+    </message>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="17"/>
+        <source>Dash dot line</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="18"/>
+        <source>Dash dot dot line</source>
+        <translation>Tiret-point-point</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <location filename="../editor/penwidthaction.cpp" line="13"/>
+        <source>Line Width</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <location filename="../app/photoview.cpp" line="204"/>
+        <location filename="../app/photoview.cpp" line="343"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="205"/>
+        <location filename="../app/photoview.cpp" line="344"/>
+        <location filename="../app/photoview.cpp" line="515"/>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="206"/>
+        <location filename="../app/photoview.cpp" line="345"/>
+        <location filename="../app/photoview.cpp" line="547"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="207"/>
+        <location filename="../app/photoview.cpp" line="346"/>
+        <location filename="../app/photoview.cpp" line="585"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="208"/>
+        <location filename="../app/photoview.cpp" line="347"/>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="209"/>
+        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="536"/>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="318"/>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="358"/>
+        <source>Remove Pictures</source>
+        <translation>Retirer des images</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="359"/>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Voulez-vous vraiment retirer les photos sélectionnées ?</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="515"/>
+        <source>%1 could not be saved as %2.</source>
+        <translation>%1 n&apos;a pas pu être enregistré sous %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="536"/>
+        <source>%n file(s) could not be saved in %1.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être enregistré dans %1.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être enregistrés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="547"/>
+        <source>%1 could not be read as a picture.</source>
+        <translation>%1 n&apos;a pas pu être lu comme image.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="585"/>
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être supprimé.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être supprimés.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureResolution</name>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="224"/>
+        <source>The JPEG encoder wrote no JFIF header.</source>
+        <translation>L&apos;encodeur JPEG n&apos;a écrit aucun en-tête JFIF.</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="242"/>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="248"/>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="287"/>
+        <source>A %1 picture cannot hold a magnification.</source>
+        <translation>Une image %1 ne peut pas contenir de grossissement.</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="293"/>
+        <source>A magnification must be a finite number of at least 1.</source>
+        <translation>Un grossissement doit être un nombre fini supérieur ou égal à 1.</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="303"/>
+        <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
+        <translation>Le grossissement %1 est trop grand : le plus grand grossissement qu&apos;une image %2 peut contenir est %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <location filename="../player/player.cpp" line="55"/>
+        <source>FullScreen mode</source>
+        <translation>Mode plein écran</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="79"/>
+        <source>Service not available</source>
+        <translation>Service non disponible</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="80"/>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>L&apos;objet QMediaPlayer n&apos;a pas de service valide.
+Veuillez vérifier que les plugins du service multimédia sont installés.</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="151"/>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="154"/>
+        <source>Media Stalled</source>
+        <translation>Lecture bloquée</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="174"/>
+        <source>Buffering %4%</source>
+        <translation>Mise en mémoire tampon %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="84"/>
+        <location filename="../editor/previewwindow.cpp" line="840"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="134"/>
+        <source>Image Preview</source>
+        <translation>Aperçu de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="135"/>
+        <location filename="../editor/previewwindow.cpp" line="220"/>
+        <source>Adjust Preview size</source>
+        <translation>Ajuster la taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="142"/>
+        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <source>Copy file</source>
+        <translation>Copier le fichier</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="166"/>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="174"/>
+        <location filename="../editor/previewwindow.cpp" line="175"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="181"/>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="203"/>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <source>Magnification: </source>
+        <translation>Grossissement : </translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="258"/>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="259"/>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="260"/>
+        <source>Freehand</source>
+        <translation>Main levée</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="261"/>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <source>Any Angle Line</source>
+        <translation>Ligne d&apos;angle quelconque</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="276"/>
+        <source>Continuous Line</source>
+        <translation>Ligne brisée</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="278"/>
+        <source>Radius Circle</source>
+        <translation>Cercle par le rayon</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="280"/>
+        <source>Diameter Circle</source>
+        <translation>Cercle par le diamètre</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="282"/>
+        <source>Three Points Angle</source>
+        <translation>Angle par trois points</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <source>Line Properties</source>
+        <translation>Propriétés de la ligne</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <source>Line Color</source>
+        <translation>Couleur de la ligne</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="315"/>
+        <source>Text Properties</source>
+        <translation>Propriétés du texte</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <source>Choose Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <source>Set Units</source>
+        <translation>Définir l&apos;unité</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="344"/>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <source>Set Magnification</source>
+        <translation>Définir le grossissement</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <source>Set Picture Magnification</source>
+        <translation>Définir le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="362"/>
+        <source>Set Capture Magnification</source>
+        <translation>Définir le grossissement de capture</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <source>Reset Magnification</source>
+        <translation>Réinitialiser le grossissement</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <source>Reset Picture Magnification</source>
+        <translation>Réinitialiser le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="364"/>
+        <source>Reset Capture Magnification</source>
+        <translation>Réinitialiser le grossissement de capture</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous
+%1
+%2
+Choisissez un nom se terminant par .jpg, .bmp, .png ou .tif dans un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="770"/>
+        <source>The picture keeps its magnification %1. %2</source>
+        <translation>L&apos;image conserve son grossissement %1. %2</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="800"/>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Saisissez un grossissement exact, sinon les valeurs mesurées seront fausses !
+
+ Définir le grossissement :(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="807"/>
+        <location filename="../editor/previewwindow.cpp" line="812"/>
+        <source>Set Picture Maginification</source>
+        <translation>Définir le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="824"/>
+        <location filename="../editor/previewwindow.cpp" line="830"/>
+        <source>Set Capture Maginification</source>
+        <translation>Définir le grossissement de capture</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="864"/>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="865"/>
+        <source>The magnification could not be stored in the picture.
+%1</source>
+        <translation>Le grossissement n&apos;a pas pu être enregistré dans l&apos;image.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../app/photoview.cpp" line="299"/>
+        <location filename="../app/startup.cpp" line="65"/>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="653"/>
+        <source>Ardenvue Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="654"/>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>L&apos;image a été modifiée.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+</TS>

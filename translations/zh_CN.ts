@@ -1,0 +1,1050 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <location filename="../app/framelabel.cpp" line="110"/>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>按 Esc 键退出全屏模式</translation>
+    </message>
+</context>
+<context>
+    <name>GlobelSettings</name>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="720"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>MagDialog</name>
+    <message>
+        <location filename="../editor/diagramscene.cpp" line="271"/>
+        <source>Adjust magnification</source>
+        <translation>调整放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="33"/>
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="35"/>
+        <location filename="../editor/magdialog.cpp" line="55"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <location filename="../editor/magdialog.ui" line="31"/>
+        <source>Adjust magnification</source>
+        <translation>调整放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="40"/>
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="49"/>
+        <source>Actual dimension:</source>
+        <translation>实际尺寸：</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="76"/>
+        <source>Adjusted magnification:</source>
+        <translation>调整后的放大倍数：</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="105"/>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>将调整后的倍数用作测量倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.ui" line="145"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../app/mainwindow.ui" line="38"/>
+        <source>Ardenvue Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="175"/>
+        <location filename="../app/mainwindow.ui" line="392"/>
+        <location filename="../app/mainwindow.cpp" line="512"/>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="200"/>
+        <location filename="../app/mainwindow.ui" line="404"/>
+        <location filename="../app/mainwindow.cpp" line="637"/>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="255"/>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="263"/>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="270"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="292"/>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="299"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="316"/>
+        <source>Crossing</source>
+        <translation>十字线</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="330"/>
+        <source>Capture</source>
+        <translation>拍摄</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="337"/>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="368"/>
+        <source>Photos Directory</source>
+        <translation>照片目录</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="373"/>
+        <source>Videos Directory</source>
+        <translation>视频目录</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="378"/>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="383"/>
+        <location filename="../app/mainwindow.cpp" line="844"/>
+        <source>About us...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="409"/>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="421"/>
+        <source>Fullscreen mode</source>
+        <translation>全屏模式</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="429"/>
+        <source>320*240</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="440"/>
+        <source>352*288</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="451"/>
+        <source>640*480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="456"/>
+        <source>1024*768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="461"/>
+        <source>1280*1024</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="469"/>
+        <source>1600*1200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="474"/>
+        <source>1600*1280</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="482"/>
+        <source>2048*1536</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="490"/>
+        <source>2592*1944</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="498"/>
+        <location filename="../app/mainwindow.ui" line="605"/>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="509"/>
+        <location filename="../app/mainwindow.ui" line="613"/>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="520"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="523"/>
+        <source>en_US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="528"/>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="531"/>
+        <source>nl_NL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="536"/>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="539"/>
+        <source>fr_FR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="544"/>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="547"/>
+        <source>ja_JP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="552"/>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="555"/>
+        <source>ko_KR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="560"/>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="563"/>
+        <source>ru_RU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="568"/>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="571"/>
+        <source>de_DE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="582"/>
+        <source>Polski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="585"/>
+        <source>pl_PL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="594"/>
+        <source>Timer</source>
+        <translation>定时拍摄</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="621"/>
+        <source>720*480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="624"/>
+        <source>720*480 (D1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="638"/>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="641"/>
+        <source>it_IT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="652"/>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="655"/>
+        <source>pt_PT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="660"/>
+        <location filename="../app/mainwindow.cpp" line="853"/>
+        <location filename="../app/mainwindow.cpp" line="859"/>
+        <source>Manual</source>
+        <translation>手册</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="671"/>
+        <location filename="../app/mainwindow.ui" line="674"/>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="677"/>
+        <source>es_ES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="685"/>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="688"/>
+        <source>zh_CN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="693"/>
+        <source>1280*960</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="704"/>
+        <location filename="../app/mainwindow.ui" line="717"/>
+        <location filename="../app/mainwindow.ui" line="722"/>
+        <source>2816*2112 (6M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="712"/>
+        <source>3072*2304(7M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="730"/>
+        <source>3072*2304 (7M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="741"/>
+        <source>3264*2448 (8M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="752"/>
+        <source>3488*2616 (9M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="763"/>
+        <source>1280*720</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="768"/>
+        <source>1280*720 (1M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="776"/>
+        <source>800*600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="784"/>
+        <source>1920*1080</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.ui" line="789"/>
+        <source>2320*1744</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="174"/>
+        <source>Magnification: </source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="179"/>
+        <location filename="../app/mainwindow.cpp" line="728"/>
+        <location filename="../app/mainwindow.cpp" line="739"/>
+        <location filename="../app/mainwindow.cpp" line="750"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="348"/>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>未检测到设备，请将显微镜直接连接到电脑的 USB 端口！</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="512"/>
+        <source>The photo could not be saved:
+%1</source>
+        <translation>无法保存照片：
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="518"/>
+        <source>Photo saved without magnification: %1</source>
+        <translation>照片已保存，但未记录放大倍数：%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="563"/>
+        <source>Select Image Files</source>
+        <translation>选择图像文件</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="564"/>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="637"/>
+        <source>The video could not be recorded:
+%1</source>
+        <translation>无法录制视频：
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="741"/>
+        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="757"/>
+        <location filename="../app/mainwindow.cpp" line="812"/>
+        <source>Magnification</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="753"/>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>要进行测量，请先
+执行校准，或确认
+当前显示的放大倍数适合
+将要拍摄的照片！</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>未检测到历史放大倍数，
+请先执行校准！</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="854"/>
+        <source>There is no manual to open:
+%1</source>
+        <translation>没有可打开的手册：
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="860"/>
+        <source>The manual could not be opened:
+%1</source>
+        <translation>无法打开手册：
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <location filename="../app/mytimer.ui" line="23"/>
+        <source>Timer</source>
+        <translation>定时拍摄</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="40"/>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="56"/>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="67"/>
+        <source>StartTime</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="90"/>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="104"/>
+        <source>Interval(sec):</source>
+        <translation>间隔(秒)：</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="134"/>
+        <source>Video time(sec):</source>
+        <translation>视频时长(秒)：</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="167"/>
+        <source>Total Number:</source>
+        <translation>总数：</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="197"/>
+        <source>Captured Number:</source>
+        <translation>已拍摄数：</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="253"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.ui" line="293"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.cpp" line="48"/>
+        <source>The start time must be later than the current system time!</source>
+        <translation>开始时间必须晚于当前系统时间！</translation>
+    </message>
+    <message>
+        <location filename="../app/mytimer.cpp" line="50"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="14"/>
+        <source>Solid line</source>
+        <translation>实线</translation>
+    </message>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="15"/>
+        <source>Dash line</source>
+        <translation>虚线</translation>
+    </message>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="16"/>
+        <source>Dot line</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="17"/>
+        <source>Dash dot line</source>
+        <translation>点划线</translation>
+    </message>
+    <message>
+        <location filename="../editor/penstyleaction.cpp" line="18"/>
+        <source>Dash dot dot line</source>
+        <translation>双点划线</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <location filename="../editor/penwidthaction.cpp" line="13"/>
+        <source>Line Width</source>
+        <translation>线宽</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <location filename="../app/photoview.cpp" line="204"/>
+        <location filename="../app/photoview.cpp" line="343"/>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="205"/>
+        <location filename="../app/photoview.cpp" line="344"/>
+        <location filename="../app/photoview.cpp" line="515"/>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="206"/>
+        <location filename="../app/photoview.cpp" line="345"/>
+        <location filename="../app/photoview.cpp" line="547"/>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="207"/>
+        <location filename="../app/photoview.cpp" line="346"/>
+        <location filename="../app/photoview.cpp" line="585"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="208"/>
+        <location filename="../app/photoview.cpp" line="347"/>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="209"/>
+        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="536"/>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="318"/>
+        <source>Cannot write file %1: %2.</source>
+        <translation>无法写入文件 %1：%2。</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="358"/>
+        <source>Remove Pictures</source>
+        <translation>移除图片</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="359"/>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>确实要移除所选照片吗？</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="515"/>
+        <source>%1 could not be saved as %2.</source>
+        <translation>无法将 %1 保存为 %2。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="536"/>
+        <source>%n file(s) could not be saved in %1.</source>
+        <translation>
+            <numerusform>%n 个文件无法保存到 %1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="547"/>
+        <source>%1 could not be read as a picture.</source>
+        <translation>无法将 %1 读取为图片。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="585"/>
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n 个文件无法删除。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureResolution</name>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="224"/>
+        <source>The JPEG encoder wrote no JFIF header.</source>
+        <translation>JPEG 编码器未写入 JFIF 文件头。</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="242"/>
+        <source>Could not read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="248"/>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="287"/>
+        <source>A %1 picture cannot hold a magnification.</source>
+        <translation>%1 图片无法保存放大倍数。</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="293"/>
+        <source>A magnification must be a finite number of at least 1.</source>
+        <translation>放大倍数必须是不小于 1 的有限数。</translation>
+    </message>
+    <message>
+        <location filename="../app/pictureresolution.cpp" line="303"/>
+        <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
+        <translation>放大倍数 %1 过大：%2 图片可保存的最大放大倍数为 %3。</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <location filename="../player/player.cpp" line="55"/>
+        <source>FullScreen mode</source>
+        <translation>全屏模式</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="79"/>
+        <source>Service not available</source>
+        <translation>服务不可用</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="80"/>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>QMediaPlayer 对象没有有效的服务。
+请检查是否已安装媒体服务插件。</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="151"/>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="154"/>
+        <source>Media Stalled</source>
+        <translation>播放停滞</translation>
+    </message>
+    <message>
+        <location filename="../player/player.cpp" line="174"/>
+        <source>Buffering %4%</source>
+        <translation>正在缓冲 %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="84"/>
+        <location filename="../editor/previewwindow.cpp" line="840"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="134"/>
+        <source>Image Preview</source>
+        <translation>图像预览</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="135"/>
+        <location filename="../editor/previewwindow.cpp" line="220"/>
+        <source>Adjust Preview size</source>
+        <translation>调整预览大小</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="142"/>
+        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <source>Copy to clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <source>Copy file</source>
+        <translation>复制文件</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <source>Previous</source>
+        <translation>上一张</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <source>Next</source>
+        <translation>下一张</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="166"/>
+        <source>Drawing</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="174"/>
+        <location filename="../editor/previewwindow.cpp" line="175"/>
+        <source>Note</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="181"/>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="203"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <source>Magnification: </source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="258"/>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="259"/>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="260"/>
+        <source>Freehand</source>
+        <translation>手绘</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="261"/>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <source>Any Angle Line</source>
+        <translation>任意角度直线</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="276"/>
+        <source>Continuous Line</source>
+        <translation>折线</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="278"/>
+        <source>Radius Circle</source>
+        <translation>半径画圆</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="280"/>
+        <source>Diameter Circle</source>
+        <translation>直径画圆</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="282"/>
+        <source>Three Points Angle</source>
+        <translation>三点角度</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <source>Line Properties</source>
+        <translation>线条属性</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="315"/>
+        <source>Text Properties</source>
+        <translation>文本属性</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <source>Choose Font</source>
+        <translation>选择字体</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <source>Text Color</source>
+        <translation>文本颜色</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <source>Set Units</source>
+        <translation>设置单位</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <source>pixel</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <source>inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="344"/>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <source>Set Magnification</source>
+        <translation>设置放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <source>Set Picture Magnification</source>
+        <translation>设置图片放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="362"/>
+        <source>Set Capture Magnification</source>
+        <translation>设置拍摄放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <source>Reset Magnification</source>
+        <translation>重置放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <source>Reset Picture Magnification</source>
+        <translation>重置图片放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="364"/>
+        <source>Reset Capture Magnification</source>
+        <translation>重置拍摄放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</source>
+        <translation>无法将图片保存为
+%1
+%2
+请在可写入的文件夹中选择以 .jpg、.bmp、.png 或 .tif 结尾的名称。</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="770"/>
+        <source>The picture keeps its magnification %1. %2</source>
+        <translation>图片保留其放大倍数 %1。%2</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="800"/>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>请输入准确的放大倍数，否则测量值将不正确！
+
+ 设置放大倍数：(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="807"/>
+        <location filename="../editor/previewwindow.cpp" line="812"/>
+        <source>Set Picture Maginification</source>
+        <translation>设置图片放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="824"/>
+        <location filename="../editor/previewwindow.cpp" line="830"/>
+        <source>Set Capture Maginification</source>
+        <translation>设置拍摄放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="864"/>
+        <source>Magnification</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="865"/>
+        <source>The magnification could not be stored in the picture.
+%1</source>
+        <translation>无法将放大倍数保存到图片中。
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../app/photoview.cpp" line="299"/>
+        <location filename="../app/startup.cpp" line="65"/>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="653"/>
+        <source>Ardenvue Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="654"/>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>图像已被修改。
+是否保存更改？</translation>
+    </message>
+</context>
+</TS>
