@@ -2,12 +2,13 @@
 // set time, switching the resolution and the date-and-time stamp now and then, sampling the
 // resident memory every second.  It fails when memory grows (the highest sample of the last
 // third of the run above the highest of the second third, the first third being the warm-up),
-// when the memory after the window's teardown stays far above what it was before the window
-// opened, when frames stop arriving, or when the teardown hangs.  Comparing highest samples
+// when the memory the program holds after the window's teardown stays above what it held before
+// the window opened, when frames stop arriving, or when the teardown hangs.  Comparing highest samples
 // rather than averages leaves room for the few frames in flight at any moment, which swing the
 // samples by a frame's size or two.
 //
 //   soak [seconds]       (default 600, at least 30)
+#include "framepool.h"
 #include "privatehome.h"
 #include "globelsettings.h"
 #include "mainwindow.h"
@@ -39,9 +40,13 @@ namespace {
 // shows it; a few of them are in flight at any moment, and after each resolution change the
 // libraries' heaps settle a frame or two higher or lower than the time before.
 constexpr double kGrowthBoundMb = 64.0;
-// What the session may leave behind once the window is gone: the libraries it loaded and the
-// caches they keep (GStreamer's plug-ins, OpenCV's and FFmpeg's state, Qt's fonts and styles).
-constexpr double kTeardownBoundMb = 48.0;
+// What the session's allocations may leave behind once the window is gone: the state and caches
+// of the libraries it loaded (GStreamer's plug-ins, OpenCV's and FFmpeg's state, Qt's fonts).
+// Counted as the bytes the C library's heaps have handed out plus the frame pools' blocks, not
+// as resident memory: the C library keeps the free tops of the heaps of the threads that carried
+// frames (the simulated camera's among them) mapped for good, even through malloc_trim, which
+// says nothing about what the program still holds.
+constexpr double kTeardownBoundMb = 16.0;
 constexpr int kStallSeconds = 20;
 
 double residentMb()
@@ -53,6 +58,14 @@ double residentMb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0.0;
+}
+
+// What the program's allocations hold: the bytes in use in the C library's heaps, the blocks it
+// mapped for large requests, and the frame pools' blocks.
+double allocatedMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd + FramePool::mappedBytes()) / (1024.0 * 1024.0);
 }
 
 std::atomic<qint64> heartbeat{0};
@@ -103,6 +116,7 @@ int main(int argc, char **argv)
     });
 
     const double beforeWindow = residentMb();
+    const double allocatedBeforeWindow = allocatedMb();
     auto window = std::make_unique<MainWindow>();
     window->show();
     QLabel *liveView = window->findChild<QLabel *>(QStringLiteral("frameLabel"));
@@ -164,9 +178,7 @@ int main(int argc, char **argv)
     done = true;
     watchdog.join();
     const double afterTeardown = residentMb();
-    // What is still in use, rather than what the C library keeps in its heaps for reuse.
-    malloc_trim(0);
-    const double afterTrim = residentMb();
+    const double allocatedAfterTeardown = allocatedMb();
 
     const int n = samples.size();
     auto highest = [&](int from, int to) { return *std::max_element(samples.begin() + from, samples.begin() + to); };
@@ -180,9 +192,9 @@ int main(int argc, char **argv)
     const double earlyPeak = highest(secondThird, lastThird), latePeak = highest(lastThird, n);
     std::printf("soak: %d s, %d frame changes seen; memory before the window %.1f MB, "
                 "second third average %.1f MB highest %.1f MB, last third average %.1f MB highest %.1f MB, "
-                "peak %.1f MB, after teardown %.1f MB (%.1f MB once the heaps are trimmed)\n",
+                "peak %.1f MB, after teardown %.1f MB; allocated before the window %.1f MB, after teardown %.1f MB\n",
                 n, frameChanges, beforeWindow, average(secondThird, lastThird), earlyPeak, average(lastThird, n),
-                latePeak, peak, afterTeardown, afterTrim);
+                latePeak, peak, afterTeardown, allocatedBeforeWindow, allocatedAfterTeardown);
     if (frameChanges < n / 2) {
         std::fprintf(stderr, "soak: FAIL: frames arrived in only %d of %d seconds\n", frameChanges, n);
         ++failures;
@@ -192,9 +204,9 @@ int main(int argc, char **argv)
                      latePeak, earlyPeak);
         ++failures;
     }
-    if (afterTrim - beforeWindow > kTeardownBoundMb) {
-        std::fprintf(stderr, "soak: FAIL: %.1f MB after the teardown, %.1f MB before the window opened\n",
-                     afterTrim, beforeWindow);
+    if (allocatedAfterTeardown - allocatedBeforeWindow > kTeardownBoundMb) {
+        std::fprintf(stderr, "soak: FAIL: %.1f MB allocated after the teardown, %.1f MB before the window opened\n",
+                     allocatedAfterTeardown, allocatedBeforeWindow);
         ++failures;
     }
     std::printf("soak: %s\n", failures ? "FAIL" : "ok");

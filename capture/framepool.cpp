@@ -4,18 +4,26 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<size_t> bytesMapped{0};
 
 // Null when the system has no memory to give.
 void *mapBlock(size_t bytes)
 {
     void *block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return block == MAP_FAILED ? nullptr : block;
+    if (block == MAP_FAILED)
+        return nullptr;
+    bytesMapped += bytes;
+    return block;
 }
 
 void unmapBlock(void *block, size_t bytes)
 {
     munmap(block, bytes);
+    bytesMapped -= bytes;
 }
 
 } // namespace
@@ -31,6 +39,11 @@ struct FramePool::ImageBlock
 std::shared_ptr<FramePool> FramePool::create(int spareBlocks)
 {
     return std::shared_ptr<FramePool>(new FramePool(spareBlocks));
+}
+
+size_t FramePool::mappedBytes()
+{
+    return bytesMapped;
 }
 
 FramePool::FramePool(int spareBlocks)

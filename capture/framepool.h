@@ -31,6 +31,9 @@ public:
     // An image with its pixels in memory from here, rows padded to 4 bytes as QImage's own.
     QImage image(int width, int height, QImage::Format format);
 
+    // Bytes mapped by every pool together, blocks in use and spare ones.
+    static size_t mappedBytes();
+
     cv::UMatData *allocate(int dims, const int *sizes, int type, void *data, size_t *step, cv::AccessFlag flags,
                            cv::UMatUsageFlags usageFlags) const override;
     bool allocate(cv::UMatData *data, cv::AccessFlag accessFlags, cv::UMatUsageFlags usageFlags) const override;

@@ -28,6 +28,11 @@ constexpr int kFpsBlock = 16;
 // the live view lets go of late.
 constexpr int kSpareDisplayBlocks = 2;
 
+// Frames sent to the GUI thread and not yet handed out there.  A GUI thread slower than the
+// camera (a large resolution on a slow machine) would otherwise queue frames without end, each
+// holding its image; past this it gets the newest frame once it has caught up.
+constexpr int kMostFramesOnTheWay = 2;
+
 } // namespace
 
 ProcessingThread::ProcessingThread(ImageBuffer *imageBuffer, int inputWidth, int inputHeight)
@@ -91,9 +96,15 @@ void ProcessingThread::run()
 
         parametersMutex.lock();
         processWorkingImage();
-        outputImage = MatToQImage(frameCopy, *displayMemory);
+        if (framesOnTheWay < kMostFramesOnTheWay) {
+            outputImage = MatToQImage(frameCopy, *displayMemory);
+            ++framesOnTheWay;
+            emit newFrame(outputImage);
+            // The object lives on the GUI thread: this call runs there after the frame's own
+            // delivery, which was queued before it.
+            QMetaObject::invokeMethod(this, [this] { --framesOnTheWay; }, Qt::QueuedConnection);
+        }
         updateFPS(processingTime);
-        emit newFrame(outputImage);
         if (writer)
             recordFrame();
         parametersMutex.unlock();

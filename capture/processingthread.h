@@ -102,6 +102,8 @@ private:
     unsigned int frameCount = 0;
     // The display images' memory, which comes back as the live view lets go of each.
     std::shared_ptr<FramePool> displayMemory;
+    // Frames sent to the GUI thread that its event loop has not reached yet.
+    std::atomic<int> framesOnTheWay{0};
 };
 
 #endif // PROCESSINGTHREAD_H

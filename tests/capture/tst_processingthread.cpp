@@ -217,6 +217,7 @@ private slots:
     void flagsUpdateWaitsForCurrentFrame();
     void stopWhileWaitingForFrame();
     void imagesStillHeldAreNotReused();
+    void busyGuiThreadIsNotFlooded();
 };
 
 void TestProcessingThread::initTestCase()
@@ -456,6 +457,21 @@ void TestProcessingThread::imagesStillHeldAreNotReused()
     }
     for (int i = 0; i < kept.size(); ++i)
         QVERIFY2(same(toBgr(kept[i]), keptSources[i]), qPrintable(QString("kept image %1 changed").arg(i)));
+}
+
+void TestProcessingThread::busyGuiThreadIsNotFlooded()
+{
+    // While the GUI thread is busy elsewhere, at most two frames wait for it, however many the
+    // camera sends meanwhile; once it is back, frames flow again.
+    Harness h(64, 48);
+    for (int i = 0; i < 20; ++i) {
+        h.buffer.addFrame(noise(64, 48, i + 1));
+        QThread::msleep(30);
+    }
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(h.frames.size() >= 1 && h.frames.size() <= 2, qPrintable(QString::number(h.frames.size())));
+    const cv::Mat later = noise(64, 48, 99);
+    QVERIFY(same(h.process(later), later));
 }
 
 QTEST_GUILESS_MAIN(TestProcessingThread)
