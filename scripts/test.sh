@@ -16,8 +16,10 @@ if [ "${VISTREL_QUICK:-0}" != 1 ]; then
   VISTREL_SOAK_NO_BUILD=1 bash scripts/soak.sh 60
   echo "== every test with AddressSanitizer and leak detection"
   BUILD_DIR=build-asan bash scripts/build.sh -DVISTREL_ASAN=ON -DVISTREL_BUILD_BENCH=OFF -DVISTREL_CAPTURE_ONLY=OFF -DCMAKE_BUILD_TYPE=Debug
-  # Only leaks inside other libraries are suppressed (see the file).
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
+  # Only leaks inside other libraries are suppressed (see the file); the suppressions match
+  # frames of those libraries that only the full unwinder sees.
+  (cd build-asan && ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+     LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
      ctest --output-on-failure -j"$jobs")
   echo "== capture tests with ThreadSanitizer"
   BUILD_DIR=build-tsan bash scripts/build.sh -DVISTREL_TSAN=ON -DVISTREL_BUILD_BENCH=OFF -DVISTREL_CAPTURE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug
