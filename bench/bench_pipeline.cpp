@@ -1,6 +1,7 @@
 // One processing pass (copy into the working image, date-and-time stamp, conversion for
 // display) beside a memcpy of the same bytes, and the recording's cost per written frame beside
 // FFmpeg's own mpeg4 encoder fed the same raw frames, both measured in the same run.
+#include "framepool.h"
 #include "mattoqimage.h"
 #include "processingthread.h"
 
@@ -53,6 +54,22 @@ double seconds(Clock::time_point from)
     return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
+// The pass as the loop runs it: into the working image, the stamp, and the conversion into
+// display memory from the pool (the image last sent stays held until the next replaces it).
+// With fresh, the conversion allocates its image the ordinary way instead.
+double processingPass(const cv::Mat &frame, cv::Mat &frameCopy, QImage &outputImage, FramePool *displayMemory)
+{
+    const Clock::time_point t = Clock::now();
+    cv::Mat region = frameCopy(cv::Rect(0, 0, frame.cols, frame.rows));
+    frame.copyTo(region);
+    ProcessingThread::stampDateTime(region);
+    outputImage = displayMemory ? MatToQImage(frameCopy, *displayMemory) : MatToQImage(frameCopy);
+    benchmark::DoNotOptimize(outputImage.constBits());
+    return seconds(t);
+}
+
+// The pass beside a memcpy of the frame, and beside the same pass converting into a freshly
+// allocated image, taken in turns within the same run.
 void BM_ProcessingPassVsMemcpy(benchmark::State &state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
@@ -60,26 +77,38 @@ void BM_ProcessingPassVsMemcpy(benchmark::State &state)
     cv::Mat frameCopy(h, w, CV_8UC3);
     const size_t bytes = frame.total() * frame.elemSize();
     std::vector<unsigned char> target(bytes);
-    double passTime = 0, copyTime = 0;
+    const std::shared_ptr<FramePool> displayMemory = FramePool::create(2);
+    QImage pooledImage, freshImage;
+    // Past the first faulting-in of each side's memory: a live session runs for hours.
+    for (int i = 0; i < 3; ++i) {
+        processingPass(frame, frameCopy, pooledImage, displayMemory.get());
+        processingPass(frame, frameCopy, freshImage, nullptr);
+    }
+    double passTime = 0, freshTime = 0, copyTime = 0;
+    bool first = true;
     for (auto _ : state) {
-        Clock::time_point t = Clock::now();
+        const Clock::time_point t = Clock::now();
         std::memcpy(target.data(), frame.data, bytes);
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
         copyTime += seconds(t);
 
-        t = Clock::now();
-        cv::Mat region = frameCopy(cv::Rect(0, 0, w, h));
-        frame.copyTo(region);
-        ProcessingThread::stampDateTime(region);
-        QImage outputImage = MatToQImage(frameCopy);
-        benchmark::DoNotOptimize(outputImage.constBits());
-        passTime += seconds(t);
+        // In turns first and second: the second pass finds more of the frame in the cache.
+        if (first) {
+            passTime += processingPass(frame, frameCopy, pooledImage, displayMemory.get());
+            freshTime += processingPass(frame, frameCopy, freshImage, nullptr);
+        } else {
+            freshTime += processingPass(frame, frameCopy, freshImage, nullptr);
+            passTime += processingPass(frame, frameCopy, pooledImage, displayMemory.get());
+        }
+        first = !first;
     }
     const double n = double(state.iterations());
     state.counters["pass_us"] = passTime / n * 1e6;
+    state.counters["fresh_image_pass_us"] = freshTime / n * 1e6;
     state.counters["memcpy_us"] = copyTime / n * 1e6;
     state.counters["ratio"] = passTime / copyTime;
+    state.counters["ratio_to_fresh"] = passTime / freshTime;
 }
 
 constexpr int kRecordedFrames = 60;

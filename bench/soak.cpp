@@ -1,9 +1,14 @@
 // Soak run of the main window with the simulated microscope: the live view at 2592 x 1944 for a
 // set time, switching the resolution and the date-and-time stamp now and then, sampling the
-// resident memory every second.  It prints the peak and final memory and fails on growth beyond
-// a small bound, on frames that stop arriving, or on a teardown that hangs.
+// resident memory every second.  It fails when memory grows (the highest sample of the last
+// third of the run above the highest of the second third, the first third being the warm-up),
+// when the memory the program holds after the window's teardown stays above what it held before
+// the window opened, when frames stop arriving, or when the teardown hangs.  Comparing highest samples
+// rather than averages leaves room for the few frames in flight at any moment, which swing the
+// samples by a frame's size or two.
 //
 //   soak [seconds]       (default 600, at least 30)
+#include "framepool.h"
 #include "privatehome.h"
 #include "globelsettings.h"
 #include "mainwindow.h"
@@ -18,16 +23,30 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <opencv2/core/utils/logger.hpp>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-// Growth of the late average over the early one that still counts as steady.
-constexpr double kGrowthBoundMb = 48.0;
+// Growth of the last third's highest sample over the second third's that still counts as
+// steady.  A 2592 x 1944 frame is 15 MB as the camera delivers it and 20 MB as the live view
+// shows it; a few of them are in flight at any moment, and after each resolution change the
+// libraries' heaps settle a frame or two higher or lower than the time before.
+constexpr double kGrowthBoundMb = 64.0;
+// What the session's allocations may leave behind once the window is gone: the state and caches
+// of the libraries it loaded (GStreamer's plug-ins, OpenCV's and FFmpeg's state, Qt's fonts).
+// Counted as the bytes the C library's heaps have handed out plus the frame pools' blocks, not
+// as resident memory: the C library keeps the free tops of the heaps of the threads that carried
+// frames (the simulated camera's among them) mapped for good, even through malloc_trim, which
+// says nothing about what the program still holds.
+constexpr double kTeardownBoundMb = 16.0;
 constexpr int kStallSeconds = 20;
 
 double residentMb()
@@ -39,6 +58,14 @@ double residentMb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0.0;
+}
+
+// What the program's allocations hold: the bytes in use in the C library's heaps, the blocks it
+// mapped for large requests, and the frame pools' blocks.
+double allocatedMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd + FramePool::mappedBytes()) / (1024.0 * 1024.0);
 }
 
 std::atomic<qint64> heartbeat{0};
@@ -58,11 +85,13 @@ int main(int argc, char **argv)
     const int seconds = argc > 1 ? std::max(30, atoi(argv[1])) : 600;
     QTemporaryDir home;
     usePrivateHome(home);
-    if (qEnvironmentVariableIsEmpty("OPENCV_LOG_LEVEL"))
-        qputenv("OPENCV_LOG_LEVEL", "ERROR"); // the simulated camera's source warns on every open
     if (qEnvironmentVariableIsEmpty("VISTREL_SIMULATED_CAMERA"))
         qputenv("VISTREL_SIMULATED_CAMERA", "pattern");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // The simulated camera's source warns on every open; OpenCV reads its variable too early
+    // for it to be set here.
+    if (qEnvironmentVariableIsEmpty("OPENCV_LOG_LEVEL"))
+        cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VistrelPlus"));
@@ -86,6 +115,8 @@ int main(int argc, char **argv)
         }
     });
 
+    const double beforeWindow = residentMb();
+    const double allocatedBeforeWindow = allocatedMb();
     auto window = std::make_unique<MainWindow>();
     window->show();
     QLabel *liveView = window->findChild<QLabel *>(QStringLiteral("frameLabel"));
@@ -131,7 +162,7 @@ int main(int argc, char **argv)
         }
         if (tick % 11 == 0)
             (stampOn->isChecked() ? stampOff : stampOn)->trigger();
-        if (tick % 30 == 0)
+        if (tick % 10 == 0)
             std::printf("soak: %4d s  %7.1f MB\n", tick, rss), std::fflush(stdout);
         if (clock.elapsed() >= qint64(seconds) * 1000)
             QApplication::quit();
@@ -143,29 +174,39 @@ int main(int argc, char **argv)
     heartbeat = nowMs();
     window->close();
     window.reset(); // tears the pipeline down; the watchdog catches a hang
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     done = true;
     watchdog.join();
+    const double afterTeardown = residentMb();
+    const double allocatedAfterTeardown = allocatedMb();
 
-    // Compare the last quarter of the run with the second quarter (past the warm-up).
     const int n = samples.size();
+    auto highest = [&](int from, int to) { return *std::max_element(samples.begin() + from, samples.begin() + to); };
     auto average = [&](int from, int to) {
         double sum = 0.0;
         for (int i = from; i < to; ++i)
             sum += samples[i];
-        return to > from ? sum / (to - from) : 0.0;
+        return sum / (to - from);
     };
-    const double early = average(n / 4, n / 2);
-    const double late = average(n - n / 4, n);
-    const double finalMb = residentMb();
-    std::printf("soak: %d s, %d frame changes seen, peak %.1f MB, final %.1f MB, "
-                "early average %.1f MB, late average %.1f MB\n",
-                n, frameChanges, peak, finalMb, early, late);
+    const int secondThird = n / 3, lastThird = 2 * n / 3;
+    const double earlyPeak = highest(secondThird, lastThird), latePeak = highest(lastThird, n);
+    std::printf("soak: %d s, %d frame changes seen; memory before the window %.1f MB, "
+                "second third average %.1f MB highest %.1f MB, last third average %.1f MB highest %.1f MB, "
+                "peak %.1f MB, after teardown %.1f MB; allocated before the window %.1f MB, after teardown %.1f MB\n",
+                n, frameChanges, beforeWindow, average(secondThird, lastThird), earlyPeak, average(lastThird, n),
+                latePeak, peak, afterTeardown, allocatedBeforeWindow, allocatedAfterTeardown);
     if (frameChanges < n / 2) {
         std::fprintf(stderr, "soak: FAIL: frames arrived in only %d of %d seconds\n", frameChanges, n);
         ++failures;
     }
-    if (late - early > kGrowthBoundMb) {
-        std::fprintf(stderr, "soak: FAIL: memory grew by %.1f MB\n", late - early);
+    if (latePeak - earlyPeak > kGrowthBoundMb) {
+        std::fprintf(stderr, "soak: FAIL: memory grew: highest sample %.1f MB in the last third, %.1f MB before\n",
+                     latePeak, earlyPeak);
+        ++failures;
+    }
+    if (allocatedAfterTeardown - allocatedBeforeWindow > kTeardownBoundMb) {
+        std::fprintf(stderr, "soak: FAIL: %.1f MB allocated after the teardown, %.1f MB before the window opened\n",
+                     allocatedAfterTeardown, allocatedBeforeWindow);
         ++failures;
     }
     std::printf("soak: %s\n", failures ? "FAIL" : "ok");

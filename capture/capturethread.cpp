@@ -26,6 +26,9 @@ CaptureThread::~CaptureThread() = default;
 
 void CaptureThread::run()
 {
+    // Kept from pass to pass, so that the camera reads each frame into the memory of the one
+    // before (the frame buffer has its own copy of that).
+    cv::Mat frame;
     for (;;) {
         stoppedMutex.lock();
         if (stopped) {
@@ -36,7 +39,6 @@ void CaptureThread::run()
         }
         stoppedMutex.unlock();
 
-        cv::Mat frame;
         // A failed read leaves the frame empty; it is queued all the same and the processing
         // loop skips it.
         *capture >> frame;

@@ -1,10 +1,16 @@
 #include "imagebuffer.h"
 
+#include "framepool.h"
+
 #include <QDebug>
 
 namespace {
 // How often clearBuffer looks again while the consumer holds its gate.
 constexpr int kGatePollMs = 10;
+
+// Frame memory kept once no frame uses it: enough for the next copy while the consumer still
+// holds the frame before, without holding on to a burst's worth after the buffer was full.
+constexpr int kSpareFrameBlocks = 2;
 }
 
 ImageBuffer::ImageBuffer(int size)
@@ -13,6 +19,7 @@ ImageBuffer::ImageBuffer(int size)
     , producerGate(std::make_unique<QSemaphore>(1))
     , consumerGate(std::make_unique<QSemaphore>(1))
     , bufferSize(size)
+    , framePool(FramePool::create(kSpareFrameBlocks))
 {
 }
 
@@ -23,9 +30,12 @@ void ImageBuffer::addFrame(const cv::Mat &frame)
     producerGate->acquire();
     freeSlots->acquire();
     // The deep copy is made outside the mutex so that the consumer is never held up by it.
-    cv::Mat copy = frame.clone();
+    cv::Mat copy = framePool->copyOf(frame);
     queueMutex.lock();
     frameQueue.append(copy);
+    // From here the queue holds the only reference, so the frame's memory goes back where the
+    // consumer lets go of it, after the consumer's last look at its pixels.
+    copy.release();
     queueMutex.unlock();
     producerGate->release();
     usedSlots->release();

@@ -11,7 +11,10 @@
 
 // Bounded first-in-first-out buffer of frame copies between the capture thread (producer)
 // and the processing thread (consumer).  The producer blocks while the buffer is full and
-// the consumer blocks while it is empty.
+// the consumer blocks while it is empty.  The memory of frames the consumer has let go is
+// reused for the next copies.
+class FramePool;
+
 class ImageBuffer
 {
 public:
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<QSemaphore> producerGate;
     std::unique_ptr<QSemaphore> consumerGate;
     int bufferSize;
+    std::shared_ptr<FramePool> framePool;
 };
 
 #endif // IMAGEBUFFER_H

@@ -1,5 +1,6 @@
 #include "processingthread.h"
 
+#include "framepool.h"
 #include "imagebuffer.h"
 #include "mattoqimage.h"
 
@@ -23,6 +24,15 @@ constexpr unsigned long kPassSleepMs = 16;
 
 constexpr int kFpsBlock = 16;
 
+// Display image memory kept once no image uses it: one for the next frame and one for an image
+// the live view lets go of late.
+constexpr int kSpareDisplayBlocks = 2;
+
+// Frames sent to the GUI thread and not yet handed out there.  A GUI thread slower than the
+// camera (a large resolution on a slow machine) would otherwise queue frames without end, each
+// holding its image; past this it gets the newest frame once it has caught up.
+constexpr int kMostFramesOnTheWay = 2;
+
 } // namespace
 
 ProcessingThread::ProcessingThread(ImageBuffer *imageBuffer, int inputWidth, int inputHeight)
@@ -33,6 +43,7 @@ ProcessingThread::ProcessingThread(ImageBuffer *imageBuffer, int inputWidth, int
     , frameCopy(inputHeight, inputWidth, CV_8UC3)
     , fullFrameRoi(0, 0, inputWidth, inputHeight)
     , currentRoi(0, 0, inputWidth, inputHeight)
+    , displayMemory(FramePool::create(kSpareDisplayBlocks))
 {
 }
 
@@ -85,9 +96,15 @@ void ProcessingThread::run()
 
         parametersMutex.lock();
         processWorkingImage();
-        outputImage = MatToQImage(frameCopy);
+        if (framesOnTheWay < kMostFramesOnTheWay) {
+            outputImage = MatToQImage(frameCopy, *displayMemory);
+            ++framesOnTheWay;
+            emit newFrame(outputImage);
+            // The object lives on the GUI thread: this call runs there after the frame's own
+            // delivery, which was queued before it.
+            QMetaObject::invokeMethod(this, [this] { --framesOnTheWay; }, Qt::QueuedConnection);
+        }
         updateFPS(processingTime);
-        emit newFrame(outputImage);
         if (writer)
             recordFrame();
         parametersMutex.unlock();

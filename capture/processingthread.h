@@ -18,6 +18,7 @@
 #include <atomic>
 #include <memory>
 
+class FramePool;
 class ImageBuffer;
 
 // The consumer side of the pipeline: takes each frame from the frame buffer, applies the
@@ -99,6 +100,10 @@ private:
     std::unique_ptr<cv::VideoWriter> writer;
     int videoFps = 0;
     unsigned int frameCount = 0;
+    // The display images' memory, which comes back as the live view lets go of each.
+    std::shared_ptr<FramePool> displayMemory;
+    // Frames sent to the GUI thread that its event loop has not reached yet.
+    std::atomic<int> framesOnTheWay{0};
 };
 
 #endif // PROCESSINGTHREAD_H

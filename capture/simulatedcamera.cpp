@@ -130,26 +130,31 @@ bool SimulatedCamera::openSource()
 
 bool SimulatedCamera::readFrame(cv::Mat &frame)
 {
-    frame.release();
-    if (!opened)
+    if (!opened || (sourceDirty && !openSource()) || source == "broken" || !backend.isOpened()) {
+        frame.release();
         return false;
-    if (sourceDirty && !openSource())
+    }
+    // Straight into the caller's frame, whose memory is reused when its size fits, as a
+    // camera's read does; a failed read leaves it empty.
+    auto readInto = [this](cv::Mat &image) {
+        if (backend.grab() && backend.retrieve(image) && !image.empty())
+            return true;
+        image.release();
         return false;
-    if (source == "broken" || !backend.isOpened())
-        return false;
-    cv::Mat raw;
-    if (!backend.read(raw) || raw.empty()) {
+    };
+    if (!readInto(frame)) {
         if (source == "pattern")
             return false;
         // A video file plays in a loop.
         backend.set(cv::CAP_PROP_POS_FRAMES, 0);
-        if (!backend.read(raw) || raw.empty())
+        if (!readInto(frame))
             return false;
     }
-    if (raw.size() != currentSize)
-        cv::resize(raw, frame, currentSize);
-    else
-        frame = raw;
+    if (frame.size() != currentSize) {
+        cv::Mat resized;
+        cv::resize(frame, resized, currentSize);
+        frame = resized;
+    }
     return true;
 }
 

@@ -44,6 +44,8 @@ private slots:
     void clearEmptyBufferChangesNothing();
     void clearDoesNotWaitForStarvedConsumer();
     void producerConsumerStress();
+    void reusesOnlyFramesLetGo();
+    void frameOutlivesBuffer();
 };
 
 void TestImageBuffer::fullBufferBlocksProducerUntilGet()
@@ -186,6 +188,50 @@ void TestImageBuffer::producerConsumerStress()
     for (int i = 0; i < kFrames; ++i)
         QCOMPARE(received[i], i);
     QCOMPARE(buffer.size(), 0);
+}
+
+void TestImageBuffer::reusesOnlyFramesLetGo()
+{
+    ImageBuffer buffer(5);
+    buffer.addFrame(numbered(1));
+    const uchar *letGo = buffer.getFrame().data;
+    buffer.addFrame(numbered(2));
+    const cv::Mat held = buffer.getFrame();
+    QCOMPARE(held.data, letGo); // the memory of the frame let go carries the next copy
+    QCOMPARE(numberOf(held), 2);
+
+    // However many frames follow, one still held keeps its content.
+    for (int i = 3; i < 20; ++i) {
+        buffer.addFrame(numbered(i));
+        const cv::Mat frame = buffer.getFrame();
+        QCOMPARE(numberOf(frame), i);
+        QVERIFY(frame.data != held.data);
+    }
+    QCOMPARE(numberOf(held), 2);
+
+    // A frame of another size comes out whole.
+    cv::Mat wide(3, 7, CV_8UC3);
+    cv::randu(wide, 0, 256);
+    buffer.addFrame(wide);
+    const cv::Mat out = buffer.getFrame();
+    QCOMPARE(out.size(), wide.size());
+    QCOMPARE(out.type(), wide.type());
+    QCOMPARE(cv::norm(out, wide, cv::NORM_INF), 0.0);
+}
+
+void TestImageBuffer::frameOutlivesBuffer()
+{
+    cv::Mat taken;
+    {
+        ImageBuffer buffer(5);
+        buffer.addFrame(numbered(4));
+        buffer.addFrame(numbered(5)); // still queued when the buffer goes
+        taken = buffer.getFrame();
+    }
+    QCOMPARE(numberOf(taken), 4);
+    taken.release(); // its memory goes back after the buffer has gone
+    taken.create(3, 3, CV_8UC1); // and the header takes new memory as any other
+    taken.setTo(cv::Scalar(1));
 }
 
 QTEST_GUILESS_MAIN(TestImageBuffer)

@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "framepool.h"
 #include "mattoqimage.h"
 
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void unsupportedFormats();
     void resultIsIndependentOfSource();
     void stridedSourceConverts();
+    void reusesOnlyAnImageNobodyElseHolds();
 };
 
 void TestMatToQImage::colourSwapsByteOrder_data()
@@ -108,6 +110,36 @@ void TestMatToQImage::stridedSourceConverts()
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x)
             QCOMPARE(qRed(grey.pixel(x, y)), int(greyView.at<uchar>(y, x)));
+}
+
+void TestMatToQImage::reusesOnlyAnImageNobodyElseHolds()
+{
+    const cv::Mat first(4, 3, CV_8UC3, cv::Scalar(1, 2, 3));
+    const cv::Mat second(4, 3, CV_8UC3, cv::Scalar(4, 5, 6));
+    QImage image;
+    {
+        const std::shared_ptr<FramePool> memory = FramePool::create(2);
+        image = MatToQImage(first, *memory);
+        const uchar *letGo = image.constBits();
+        image = QImage();
+        image = MatToQImage(second, *memory);
+        QCOMPARE(image.constBits(), letGo); // the memory of the image let go carries the next
+        QCOMPARE(image.format(), QImage::Format_RGB888);
+        QCOMPARE(image.pixel(2, 3), qRgb(6, 5, 4));
+
+        // Still held: never written into.
+        const QImage next = MatToQImage(first, *memory);
+        QVERIFY(next.constBits() != image.constBits());
+        QCOMPARE(next.pixel(2, 3), qRgb(3, 2, 1));
+        QCOMPARE(image.pixel(2, 3), qRgb(6, 5, 4));
+
+        const QImage grey = MatToQImage(cv::Mat(4, 3, CV_8UC1, cv::Scalar(200)), *memory);
+        QCOMPARE(grey.format(), QImage::Format_Indexed8);
+        QCOMPARE(grey.pixel(2, 3), qRgb(200, 200, 200));
+        QVERIFY(MatToQImage(cv::Mat(4, 4, CV_16UC3), *memory).isNull());
+    }
+    // The image outlives the pool that gave its memory.
+    QCOMPARE(image.pixel(0, 0), qRgb(6, 5, 4));
 }
 
 QTEST_GUILESS_MAIN(TestMatToQImage)

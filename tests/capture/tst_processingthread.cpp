@@ -216,6 +216,8 @@ private slots:
     void regionRequests();
     void flagsUpdateWaitsForCurrentFrame();
     void stopWhileWaitingForFrame();
+    void imagesStillHeldAreNotReused();
+    void busyGuiThreadIsNotFlooded();
 };
 
 void TestProcessingThread::initTestCase()
@@ -435,6 +437,41 @@ void TestProcessingThread::stopWhileWaitingForFrame()
     // The request was consumed: the thread runs again.
     h.thread.start();
     QVERIFY(same(h.process(noise(320, 240, 2)), noise(320, 240, 2)));
+}
+
+void TestProcessingThread::imagesStillHeldAreNotReused()
+{
+    // The live view lets go of most images and keeps some; the memory of those let go carries
+    // later frames, and the ones kept never change.
+    Harness h(64, 48);
+    QList<QImage> kept;
+    QVector<cv::Mat> keptSources;
+    for (int i = 0; i < 12; ++i) {
+        const cv::Mat in = noise(64, 48, i + 1);
+        QVERIFY(same(h.process(in), in));
+        if (i % 3 == 0) {
+            kept << h.frames.last();
+            keptSources << in;
+        }
+        h.frames.clear();
+    }
+    for (int i = 0; i < kept.size(); ++i)
+        QVERIFY2(same(toBgr(kept[i]), keptSources[i]), qPrintable(QString("kept image %1 changed").arg(i)));
+}
+
+void TestProcessingThread::busyGuiThreadIsNotFlooded()
+{
+    // While the GUI thread is busy elsewhere, at most two frames wait for it, however many the
+    // camera sends meanwhile; once it is back, frames flow again.
+    Harness h(64, 48);
+    for (int i = 0; i < 20; ++i) {
+        h.buffer.addFrame(noise(64, 48, i + 1));
+        QThread::msleep(30);
+    }
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(h.frames.size() >= 1 && h.frames.size() <= 2, qPrintable(QString::number(h.frames.size())));
+    const cv::Mat later = noise(64, 48, 99);
+    QVERIFY(same(h.process(later), later));
 }
 
 QTEST_GUILESS_MAIN(TestProcessingThread)
