@@ -44,7 +44,7 @@ bool ffmpeg(const QStringList &args)
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// An MPEG-4 Part 2 ("mp4v") AVI of the given length, like the pipeline's recordings.
+// An MPEG-4 Visual ("mp4v") AVI of the given length, like the pipeline's recordings.
 bool makeAvi(const QString &path, int seconds, int fps)
 {
     return ffmpeg({"-i", QString("testsrc=size=64x48:rate=%1").arg(fps), "-t", QString::number(seconds),
