@@ -56,14 +56,14 @@ double seconds(Clock::time_point from)
 
 // The pass as the loop runs it: into the working image, the stamp, and the conversion into
 // display memory from the pool (the image last sent stays held until the next replaces it).
-// With fresh, the conversion allocates its image the ordinary way instead.
+// Without displayMemory, the conversion allocates its image the ordinary way instead.
 double processingPass(const cv::Mat &frame, cv::Mat &frameCopy, QImage &outputImage, FramePool *displayMemory)
 {
     const Clock::time_point t = Clock::now();
     cv::Mat region = frameCopy(cv::Rect(0, 0, frame.cols, frame.rows));
     frame.copyTo(region);
     ProcessingThread::stampDateTime(region);
-    outputImage = displayMemory ? MatToQImage(frameCopy, *displayMemory) : MatToQImage(frameCopy);
+    outputImage = MatToQImage(frameCopy, displayMemory);
     benchmark::DoNotOptimize(outputImage.constBits());
     return seconds(t);
 }

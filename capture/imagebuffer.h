@@ -9,12 +9,12 @@
 
 #include <memory>
 
+class FramePool;
+
 // Bounded first-in-first-out buffer of frame copies between the capture thread (producer)
 // and the processing thread (consumer).  The producer blocks while the buffer is full and
 // the consumer blocks while it is empty.  The memory of frames the consumer has let go is
 // reused for the next copies.
-class FramePool;
-
 class ImageBuffer
 {
 public:

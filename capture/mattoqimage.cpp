@@ -20,22 +20,23 @@ const QVector<QRgb> &greyTable()
     return table;
 }
 
-// The display format of mat, or Format_Invalid (logged) for a frame of another kind.
-QImage::Format displayFormat(const cv::Mat &mat)
-{
-    if (mat.depth() == CV_8U && mat.channels() == 1)
-        return QImage::Format_Indexed8;
-    if (mat.depth() == CV_8U && mat.channels() == 3)
-        return QImage::Format_RGB888;
-    qDebug() << "ERROR: IplImage could not be converted to QImage.";
-    return QImage::Format_Invalid;
-}
+} // namespace
 
-QImage filledFrom(const cv::Mat &mat, QImage image)
+QImage MatToQImage(const cv::Mat &mat, FramePool *memory)
 {
+    QImage::Format format;
+    if (mat.depth() == CV_8U && mat.channels() == 1) {
+        format = QImage::Format_Indexed8;
+    } else if (mat.depth() == CV_8U && mat.channels() == 3) {
+        format = QImage::Format_RGB888;
+    } else {
+        qDebug() << "ERROR: IplImage could not be converted to QImage.";
+        return QImage();
+    }
+    QImage image = memory ? memory->image(mat.cols, mat.rows, format) : QImage(mat.cols, mat.rows, format);
     if (mat.empty() || image.isNull())
         return image;
-    if (image.format() == QImage::Format_Indexed8) {
+    if (format == QImage::Format_Indexed8) {
         image.setColorTable(greyTable());
         for (int y = 0; y < mat.rows; ++y)
             memcpy(image.scanLine(y), mat.ptr(y), size_t(mat.cols));
@@ -46,22 +47,4 @@ QImage filledFrom(const cv::Mat &mat, QImage image)
         cv::cvtColor(mat, target, cv::COLOR_BGR2RGB);
     }
     return image;
-}
-
-} // namespace
-
-QImage MatToQImage(const cv::Mat &mat)
-{
-    const QImage::Format format = displayFormat(mat);
-    if (format == QImage::Format_Invalid)
-        return QImage();
-    return filledFrom(mat, QImage(mat.cols, mat.rows, format));
-}
-
-QImage MatToQImage(const cv::Mat &mat, FramePool &memory)
-{
-    const QImage::Format format = displayFormat(mat);
-    if (format == QImage::Format_Invalid)
-        return QImage();
-    return filledFrom(mat, memory.image(mat.cols, mat.rows, format));
 }

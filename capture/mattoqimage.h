@@ -8,10 +8,8 @@
 class FramePool;
 
 // Converts an 8-bit grey or blue-green-red frame into an independent QImage for display.
-// Any other format gives a null image and one log line.
-QImage MatToQImage(const cv::Mat &mat);
-
-// The same, with the image's pixels in memory from the pool.
-QImage MatToQImage(const cv::Mat &mat, FramePool &memory);
+// Any other format gives a null image and one log line.  With memory, the image's pixels are
+// in memory from that pool.
+QImage MatToQImage(const cv::Mat &mat, FramePool *memory = nullptr);
 
 #endif // MATTOQIMAGE_H

@@ -97,7 +97,7 @@ void ProcessingThread::run()
         parametersMutex.lock();
         processWorkingImage();
         if (framesOnTheWay < kMostFramesOnTheWay) {
-            outputImage = MatToQImage(frameCopy, *displayMemory);
+            outputImage = MatToQImage(frameCopy, displayMemory.get());
             ++framesOnTheWay;
             emit newFrame(outputImage);
             // The object lives on the GUI thread: this call runs there after the frame's own

@@ -119,24 +119,24 @@ void TestMatToQImage::reusesOnlyAnImageNobodyElseHolds()
     QImage image;
     {
         const std::shared_ptr<FramePool> memory = FramePool::create(2);
-        image = MatToQImage(first, *memory);
+        image = MatToQImage(first, memory.get());
         const uchar *letGo = image.constBits();
         image = QImage();
-        image = MatToQImage(second, *memory);
+        image = MatToQImage(second, memory.get());
         QCOMPARE(image.constBits(), letGo); // the memory of the image let go carries the next
         QCOMPARE(image.format(), QImage::Format_RGB888);
         QCOMPARE(image.pixel(2, 3), qRgb(6, 5, 4));
 
         // Still held: never written into.
-        const QImage next = MatToQImage(first, *memory);
+        const QImage next = MatToQImage(first, memory.get());
         QVERIFY(next.constBits() != image.constBits());
         QCOMPARE(next.pixel(2, 3), qRgb(3, 2, 1));
         QCOMPARE(image.pixel(2, 3), qRgb(6, 5, 4));
 
-        const QImage grey = MatToQImage(cv::Mat(4, 3, CV_8UC1, cv::Scalar(200)), *memory);
+        const QImage grey = MatToQImage(cv::Mat(4, 3, CV_8UC1, cv::Scalar(200)), memory.get());
         QCOMPARE(grey.format(), QImage::Format_Indexed8);
         QCOMPARE(grey.pixel(2, 3), qRgb(200, 200, 200));
-        QVERIFY(MatToQImage(cv::Mat(4, 4, CV_16UC3), *memory).isNull());
+        QVERIFY(MatToQImage(cv::Mat(4, 4, CV_16UC3), memory.get()).isNull());
     }
     // The image outlives the pool that gave its memory.
     QCOMPARE(image.pixel(0, 0), qRgb(6, 5, 4));
