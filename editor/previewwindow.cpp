@@ -616,7 +616,12 @@ void PreviewWindow::saveSVG()
 
 void PreviewWindow::saveJPG()
 {
-    saveImage(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    saveImageAs();
+}
+
+bool PreviewWindow::saveImageAs()
+{
+    return saveImage(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
 }
 
 void PreviewWindow::copyToClip()
@@ -714,7 +719,7 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
             break;
         case QMessageBox::Save:
             // A cancelled or failed save keeps the window and its annotations.
-            if (!saveImage(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"))) {
+            if (!saveImageAs()) {
                 event->ignore();
                 return;
             }
