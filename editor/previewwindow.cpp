@@ -383,7 +383,7 @@ ItemStyle *PreviewWindow::senderStyle() const
 
 void PreviewWindow::deleteItem()
 {
-    if (scene->items().size() <= 1)
+    if (!hasAnnotations())
         return;
     scene->removeItem(scene->items(Qt::DescendingOrder).first());
 }
