@@ -1,7 +1,6 @@
 #include "previewwindow.h"
 
 #include "diagramscene.h"
-#include "diagramtextitem.h"
 #include "globelsettings.h"
 #include "mediafileinfo.h"
 #include "penstyleaction.h"
@@ -496,11 +495,7 @@ void PreviewWindow::penWidthChanged(int w)
 void PreviewWindow::itemSelected(QGraphicsItem *item)
 {
     // There are no font controls to show a selected note's font and colour in.
-    if (item && item->type() == DiagramTextItem::Type) {
-        auto *note = static_cast<DiagramTextItem *>(item);
-        Q_UNUSED(note->font())
-        Q_UNUSED(note->defaultTextColor())
-    }
+    Q_UNUSED(item)
 }
 
 void PreviewWindow::unitChanged(QAction *action)
