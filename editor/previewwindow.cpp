@@ -559,14 +559,14 @@ bool PreviewWindow::saveImage(const QString &caption, const QString &filter)
 bool PreviewWindow::saveRendered(const QString &name, QString *error) const
 {
     // The annotated picture keeps the picture's magnification, in the format its name asks for.
-    const QImage image = renderImage();
+    QImage image = renderImage();
     const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
     if (format == "jpg" || format == "jpeg")
         return PictureResolution::saveJpeg(name, image, scene->pictureInfo->magnification, -1, error);
-    QImage copy = image;
+    // Set on the rendered image itself: on a second reference it would copy every pixel.
     const int dotsPerMeter = int(std::lround(scene->pictureInfo->dotsPerMeter));
-    copy.setDotsPerMeterX(dotsPerMeter);
-    copy.setDotsPerMeterY(dotsPerMeter);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     // Written beside and moved over, so that a failure leaves a file of that name as it was.
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -574,7 +574,7 @@ bool PreviewWindow::saveRendered(const QString &name, QString *error) const
         return false;
     }
     QImageWriter writer(&file, format);
-    if (!writer.write(copy)) {
+    if (!writer.write(image)) {
         *error = writer.errorString();
         return false;
     }
