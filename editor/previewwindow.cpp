@@ -772,12 +772,17 @@ void PreviewWindow::doChangeMagnification(QString text)
                                  10000);
         return;
     }
-    PictureInfo *info = scene->pictureInfo.get();
-    info->magnification = v;
-    info->dotsPerMeter = float(double(v) * double(referenceDotsPerMeter()));
+    setPictureMagnification(v);
     if (!showingPicture)
         magnificationEdited = true;
     scene->update();
+}
+
+void PreviewWindow::setPictureMagnification(double magnification)
+{
+    PictureInfo *info = scene->pictureInfo.get();
+    info->magnification = magnification;
+    info->dotsPerMeter = float(magnification * double(referenceDotsPerMeter()));
 }
 
 void PreviewWindow::SysMagnificationChanged(float mag)
@@ -812,8 +817,7 @@ void PreviewWindow::AdjustMag()
             QMessageBox::warning(this, tr("Set Picture Maginification"), reason);
             return;
         }
-        info->magnification = v;
-        info->dotsPerMeter = float(v * double(referenceDotsPerMeter()));
+        setPictureMagnification(v);
         magnificationEdit->setText(QString::number(float(v), 'f', 3));
         magnificationEdited = true;
         scene->update();
