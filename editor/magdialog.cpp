@@ -1,6 +1,5 @@
 #include "magdialog.h"
 
-#include "itemstyle.h"
 #include "pictureinfo.h"
 #include "pictureresolution.h"
 #include "ui_magdialog.h"
@@ -8,10 +7,6 @@
 #include <QDoubleValidator>
 
 #include <cmath>
-
-namespace {
-const int PixelUnit = 2;
-}
 
 MagDialog::MagDialog(QWidget *parent, PictureInfo *pictureInfo, double measuredLength, float *outMagnification,
                      bool *outUseMagnification)
@@ -42,15 +37,11 @@ void MagDialog::doChangeValue(const QString &text)
 {
     const double actual = text.toDouble();
     double c = 0;
-    const int unit = pictureInfo->measureStyle ? pictureInfo->measureStyle->unit : 0;
     // A length in pixels says nothing about the magnification.
-    if (unit != PixelUnit && actual > 0) {
-        // The line's length at magnification 1, from the scale it was measured at: lengths are
-        // converted with the picture's dots per metre, thirty times that without magnification.
-        float f = pictureInfo->dotsPerMeter;
-        if (pictureInfo->magnification < 1.0)
-            f *= 30.0f;
-        c = measuredLength * double(f) / double(PictureResolution::referenceDotsPerMeter()) / actual;
+    if (pictureInfo->unit() != PictureInfo::Pixel && actual > 0) {
+        // The line's length at magnification 1, from the scale it was measured at.
+        c = measuredLength * double(pictureInfo->lengthDotsPerMeter())
+            / double(PictureResolution::referenceDotsPerMeter()) / actual;
     }
     ui->MagEdit->setText(std::isfinite(c) && c >= 1 ? QString::number(c, 'f', 2) : tr("None"));
 }

@@ -4,13 +4,24 @@
 
 const char *const unitNames[4] = {"mm", "cm", "pixel", "inch"};
 
-namespace {
-enum Unit { Millimetre = 0, Centimetre = 1, Pixel = 2, Inch = 3 };
+int PictureInfo::unit() const
+{
+    return measureStyle ? measureStyle->unit : Millimetre;
+}
+
+float PictureInfo::lengthDotsPerMeter() const
+{
+    // Single precision on purpose: the factor is the picture's stored dots per metre, and a
+    // picture without magnification is measured at a thirtieth of it.
+    float f = dotsPerMeter;
+    if (magnification < 1.0)
+        f *= 30.0f;
+    return f;
 }
 
 QString PictureInfo::unitName() const
 {
-    const int unit = measureStyle ? measureStyle->unit : Millimetre;
+    const int unit = this->unit();
     return unit >= 0 && unit < 4 ? QString::fromLatin1(unitNames[unit]) : QString();
 }
 
@@ -21,14 +32,10 @@ QString PictureInfo::formatLength(double value) const
 
 double PictureInfo::lengthInUnit(double pixels) const
 {
-    const int unit = measureStyle ? measureStyle->unit : Millimetre;
+    const int unit = this->unit();
     if (unit == Pixel)
         return pixels;
-    // Single precision on purpose: the factor is the picture's stored dots per metre, and a
-    // picture without magnification is measured at a thirtieth of it.
-    float f = dotsPerMeter;
-    if (magnification < 1.0)
-        f *= 30.0f;
+    const float f = lengthDotsPerMeter();
     switch (unit) {
     case Millimetre:
         return pixels * 1000.0 / double(f);

@@ -13,6 +13,13 @@ extern const char *const unitNames[4];
 // it, together with the measuring style's unit, every time they label themselves.
 struct PictureInfo
 {
+    enum Unit { Millimetre = 0, Centimetre = 1, Pixel = 2, Inch = 3 };
+
+    // The unit number of the measuring style; millimetres without one.
+    int unit() const;
+    // The dots per metre that lengths are converted with: thirty times dotsPerMeter for a
+    // picture without magnification.
+    float lengthDotsPerMeter() const;
     // The unit of the measuring style as a name; an unknown unit number gives an empty text.
     QString unitName() const;
     // A length in the measuring style's unit with three decimals, a space and the unit's name.

@@ -1,7 +1,6 @@
 #include "previewwindow.h"
 
 #include "diagramscene.h"
-#include "diagramtextitem.h"
 #include "globelsettings.h"
 #include "mediafileinfo.h"
 #include "penstyleaction.h"
@@ -383,7 +382,7 @@ ItemStyle *PreviewWindow::senderStyle() const
 
 void PreviewWindow::deleteItem()
 {
-    if (scene->items().size() <= 1)
+    if (!hasAnnotations())
         return;
     scene->removeItem(scene->items(Qt::DescendingOrder).first());
 }
@@ -496,11 +495,7 @@ void PreviewWindow::penWidthChanged(int w)
 void PreviewWindow::itemSelected(QGraphicsItem *item)
 {
     // There are no font controls to show a selected note's font and colour in.
-    if (item && item->type() == DiagramTextItem::Type) {
-        auto *note = static_cast<DiagramTextItem *>(item);
-        Q_UNUSED(note->font())
-        Q_UNUSED(note->defaultTextColor())
-    }
+    Q_UNUSED(item)
 }
 
 void PreviewWindow::unitChanged(QAction *action)
@@ -564,14 +559,14 @@ bool PreviewWindow::saveImage(const QString &caption, const QString &filter)
 bool PreviewWindow::saveRendered(const QString &name, QString *error) const
 {
     // The annotated picture keeps the picture's magnification, in the format its name asks for.
-    const QImage image = renderImage();
+    QImage image = renderImage();
     const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
     if (format == "jpg" || format == "jpeg")
         return PictureResolution::saveJpeg(name, image, scene->pictureInfo->magnification, -1, error);
-    QImage copy = image;
+    // Set on the rendered image itself: on a second reference it would copy every pixel.
     const int dotsPerMeter = int(std::lround(scene->pictureInfo->dotsPerMeter));
-    copy.setDotsPerMeterX(dotsPerMeter);
-    copy.setDotsPerMeterY(dotsPerMeter);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     // Written beside and moved over, so that a failure leaves a file of that name as it was.
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -579,7 +574,7 @@ bool PreviewWindow::saveRendered(const QString &name, QString *error) const
         return false;
     }
     QImageWriter writer(&file, format);
-    if (!writer.write(copy)) {
+    if (!writer.write(image)) {
         *error = writer.errorString();
         return false;
     }
@@ -616,7 +611,12 @@ void PreviewWindow::saveSVG()
 
 void PreviewWindow::saveJPG()
 {
-    saveImage(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    saveImageAs();
+}
+
+bool PreviewWindow::saveImageAs()
+{
+    return saveImage(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
 }
 
 void PreviewWindow::copyToClip()
@@ -714,7 +714,7 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
             break;
         case QMessageBox::Save:
             // A cancelled or failed save keeps the window and its annotations.
-            if (!saveImage(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"))) {
+            if (!saveImageAs()) {
                 event->ignore();
                 return;
             }
@@ -772,12 +772,17 @@ void PreviewWindow::doChangeMagnification(QString text)
                                  10000);
         return;
     }
-    PictureInfo *info = scene->pictureInfo.get();
-    info->magnification = v;
-    info->dotsPerMeter = float(double(v) * double(referenceDotsPerMeter()));
+    setPictureMagnification(v);
     if (!showingPicture)
         magnificationEdited = true;
     scene->update();
+}
+
+void PreviewWindow::setPictureMagnification(double magnification)
+{
+    PictureInfo *info = scene->pictureInfo.get();
+    info->magnification = magnification;
+    info->dotsPerMeter = float(magnification * double(referenceDotsPerMeter()));
 }
 
 void PreviewWindow::SysMagnificationChanged(float mag)
@@ -812,8 +817,7 @@ void PreviewWindow::AdjustMag()
             QMessageBox::warning(this, tr("Set Picture Maginification"), reason);
             return;
         }
-        info->magnification = v;
-        info->dotsPerMeter = float(v * double(referenceDotsPerMeter()));
+        setPictureMagnification(v);
         magnificationEdit->setText(QString::number(float(v), 'f', 3));
         magnificationEdited = true;
         scene->update();

@@ -93,9 +93,13 @@ private:
     bool loadPicture(const QString &path);
     void readPictureInfo(const QString &path, const QPixmap &pixmap);
     void showMagnification();
+    // The picture's magnification, and the dots per metre that lengths are converted with at it.
+    void setPictureMagnification(double magnification);
     void writeBackMagnification();
     // Asks for a name and saves the annotated picture; false when nothing was saved.
     bool saveImage(const QString &caption, const QString &filter);
+    // The "Save" tool's dialog, also offered when closing with annotations.
+    bool saveImageAs();
     bool saveRendered(const QString &name, QString *error) const;
     bool canStorePicture(double magnification, QString *reason) const;
     bool hasAnnotations() const;
