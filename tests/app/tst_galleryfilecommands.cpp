@@ -7,6 +7,7 @@
 #include "globelsettings.h"
 #include "logcapture.h"
 #include "photoview.h"
+#include "testutil.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,24 +39,11 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The file itself, not its content: a command that leaves it untouched keeps it.
 ino_t inodeOf(const QString &path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A photo as the photo command leaves it: a JPEG whose resolution carries a magnification.
@@ -310,7 +298,7 @@ void TestGalleryFileCommands::saveAs()
     const bool video = source.endsWith(".avi");
     const QString from = path("src/" + source);
     if (video) {
-        QVERIFY(writeBytes(from, QByteArray("not decoded, only copied\0\1\2", 28)));
+        QVERIFY(writeFileBytes(from, QByteArray("not decoded, only copied\0\1\2", 28)));
         QVERIFY(writePhoto(path("src/x.jpg"), Qt::darkGreen));
     } else {
         QVERIFY(writePhoto(from, Qt::darkCyan));
@@ -329,7 +317,7 @@ void TestGalleryFileCommands::saveAs()
     // Nothing else is left in the folder: no half-written file beside the new one.
     QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{written});
     if (kind == "copy") {
-        QCOMPARE(bytesOf(target), bytesOf(from));
+        QCOMPARE(readFileBytes(target), readFileBytes(from));
     } else {
         QImageReader reader(target);
         reader.setDecideFormatFromContent(true);
@@ -344,7 +332,7 @@ void TestGalleryFileCommands::saveAs()
             QImageWriter writer(&at90, "jpg");
             writer.setQuality(90);
             QVERIFY(writer.write(QImage(from)));
-            QCOMPARE(bytesOf(target), at90.data());
+            QCOMPARE(readFileBytes(target), at90.data());
         }
     }
     // The entry still lists the source, which is still there.
@@ -376,14 +364,14 @@ void TestGalleryFileCommands::saveAsFailureKeepsOldFile()
     const bool video = source.endsWith(".avi");
     const QString from = path("src/" + source);
     if (video)
-        QVERIFY(writeBytes(from, QByteArray(20000, 'v')));
+        QVERIFY(writeFileBytes(from, QByteArray(20000, 'v')));
     else
         QVERIFY(writePhoto(from, Qt::red, true));
-    QVERIFY(bytesOf(from).size() > 20000 - 1);
+    QVERIFY(readFileBytes(from).size() > 20000 - 1);
     const QString target = path("out/" + typed);
     const QByteArray old("what the user had before");
-    QVERIFY(writeBytes(target, old));
-    const QByteArray sourceBytes = bytesOf(from);
+    QVERIFY(writeFileBytes(target, old));
+    const QByteArray sourceBytes = readFileBytes(from);
     auto view = gallery(video ? "VideolistView" : "PhotolistView", {from});
     QVERIFY(view);
 
@@ -400,9 +388,9 @@ void TestGalleryFileCommands::saveAsFailureKeepsOldFile()
     QCOMPARE(user.boxes[0].title, QString("Save as"));
     QCOMPARE(user.boxes[0].text, from + " could not be saved as " + target + ".");
     QVERIFY(!user.boxes[0].details.isEmpty());
-    QCOMPARE(bytesOf(target), old);
+    QCOMPARE(readFileBytes(target), old);
     QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{typed});
-    QCOMPARE(bytesOf(from), sourceBytes);
+    QCOMPARE(readFileBytes(from), sourceBytes);
     QCOMPARE(listedPaths(*view), QStringList{from});
 }
 
@@ -422,7 +410,7 @@ void TestGalleryFileCommands::saveAsOntoTheSourceItself()
     QFETCH(QString, way);
     const QString from = path("src/x.jpg");
     QVERIFY(writePhoto(from, Qt::blue));
-    const QByteArray sourceBytes = bytesOf(from);
+    const QByteArray sourceBytes = readFileBytes(from);
     const ino_t sourceFile = inodeOf(from);
     QDir().mkpath(path("src/sub"));
     QString typed = from;
@@ -445,7 +433,7 @@ void TestGalleryFileCommands::saveAsOntoTheSourceItself()
 
     QCOMPARE(user.replaceQuestions.size(), 1);
     QCOMPARE(user.boxes.size(), 0);
-    QCOMPARE(bytesOf(from), sourceBytes);
+    QCOMPARE(readFileBytes(from), sourceBytes);
     QCOMPARE(inodeOf(from), sourceFile);
     QCOMPARE(inodeOf(typed), sourceFile);
     QCOMPARE(QDir(path("src")).entryList(QDir::Files | QDir::Hidden), QStringList{"x.jpg"});
@@ -473,7 +461,7 @@ void TestGalleryFileCommands::saveAllReplacesAndReports()
     QVERIFY(writePhoto(sources[0], Qt::red));
     QVERIFY(writePhoto(sources[1], Qt::green));
     QVERIFY(writePhoto(sources[2], Qt::blue));
-    QVERIFY(writeBytes(path("out/a.jpg"), "older a"));
+    QVERIFY(writeFileBytes(path("out/a.jpg"), "older a"));
     GlobelSettings::instance()->photoDir = path("photos");
     auto view = gallery("PhotolistView", sources);
     QVERIFY(view);
@@ -486,8 +474,8 @@ void TestGalleryFileCommands::saveAllReplacesAndReports()
 
     QCOMPARE(user.dialogFolders, QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)});
     QCOMPARE(user.replaceQuestions.size(), 0);
-    QCOMPARE(bytesOf(path("out/a.jpg")), bytesOf(sources[0]));
-    QCOMPARE(bytesOf(path("out/b.jpg")), bytesOf(sources[1]));
+    QCOMPARE(readFileBytes(path("out/a.jpg")), readFileBytes(sources[0]));
+    QCOMPARE(readFileBytes(path("out/b.jpg")), readFileBytes(sources[1]));
     QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.jpg", "b.jpg"}));
     QCOMPARE(user.boxes.size(), 1);
     QCOMPARE(user.boxes[0].title, QString("Save All"));
@@ -507,7 +495,7 @@ void TestGalleryFileCommands::saveAllIntoOwnFolderAndVideos()
 {
     const QStringList videos{path("v/1.avi"), path("v/2.avi")};
     for (const QString &video : videos) {
-        QVERIFY(writeBytes(video, video.toUtf8()));
+        QVERIFY(writeFileBytes(video, video.toUtf8()));
         QVERIFY(writePhoto(video.left(video.size() - 3) + "jpg", Qt::gray));
     }
     QVERIFY(QFile::link(path("v"), path("vlink")));
@@ -523,7 +511,7 @@ void TestGalleryFileCommands::saveAllIntoOwnFolderAndVideos()
     }
     QCOMPARE(QDir(path("v")).entryList(QDir::Files | QDir::Hidden), (QStringList{"1.avi", "1.jpg", "2.avi", "2.jpg"}));
     for (const QString &video : videos)
-        QCOMPARE(bytesOf(video), video.toUtf8());
+        QCOMPARE(readFileBytes(video), video.toUtf8());
     QCOMPARE(inodeOf(videos[0]), first);
 
     User user("Save All", {path("copies")});
@@ -531,7 +519,7 @@ void TestGalleryFileCommands::saveAllIntoOwnFolderAndVideos()
     choose(*view, 1);
     QCOMPARE(user.boxes.size(), 0);
     QCOMPARE(QDir(path("copies")).entryList(QDir::Files | QDir::Hidden), (QStringList{"1.avi", "2.avi"}));
-    QCOMPARE(bytesOf(path("copies/2.avi")), bytesOf(videos[1]));
+    QCOMPARE(readFileBytes(path("copies/2.avi")), readFileBytes(videos[1]));
     QCOMPARE(browser.opened.size(), 2);
 }
 
@@ -542,7 +530,7 @@ void TestGalleryFileCommands::copyPutsPictureOnClipboard()
     const QStringList photos{path("src/a.jpg"), path("src/b.jpg"), path("src/broken.jpg")};
     QVERIFY(writePhoto(photos[0], Qt::red));
     QVERIFY(writePhoto(photos[1], Qt::yellow));
-    QVERIFY(writeBytes(photos[2], "no picture"));
+    QVERIFY(writeFileBytes(photos[2], "no picture"));
     auto view = gallery("PhotolistView", photos);
     QVERIFY(view);
     QApplication::clipboard()->setText("held before");
@@ -570,7 +558,7 @@ void TestGalleryFileCommands::deleteUnderPointer()
 {
     const QStringList videos{path("v/1.avi"), path("v/2.avi"), path("v/3.avi")};
     for (const QString &video : videos) {
-        QVERIFY(writeBytes(video, "video"));
+        QVERIFY(writeFileBytes(video, "video"));
         QVERIFY(writePhoto(video.left(video.size() - 3) + "jpg", Qt::gray));
     }
     {
@@ -598,7 +586,7 @@ void TestGalleryFileCommands::deleteAll()
     const QStringList photos{path("src/a.jpg"), path("src/b.jpg"), path("src/c.jpg")};
     for (const QString &photo : photos)
         QVERIFY(writePhoto(photo, Qt::magenta));
-    QVERIFY(writeBytes(path("src/unlisted.jpg"), "stays"));
+    QVERIFY(writeFileBytes(path("src/unlisted.jpg"), "stays"));
     auto view = gallery("PhotolistView", photos);
     QVERIFY(view);
     QCOMPARE(QDir(PhotoView::dataFolder()).entryList({"*.jpg"}, QDir::Files).size(), 3);

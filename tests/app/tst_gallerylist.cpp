@@ -51,20 +51,6 @@ QByteArray record(const QString &path)
     return qstringBytes(path) + nullString;
 }
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 bool writePicture(const QString &fileName, int width, int height, const QColor &color = Qt::darkCyan)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -135,7 +121,7 @@ QByteArray TestGalleryList::pythonList(int count, const QStringList &paths)
         qWarning() << python.readAllStandardError();
         return QByteArray();
     }
-    return readAll(out);
+    return readFileBytes(out);
 }
 
 QString TestGalleryList::photo(const QString &name)
@@ -163,7 +149,7 @@ void TestGalleryList::writesTheExampleBytes()
     const QString oldCwd = QDir::currentPath();
     QVERIFY(QDir::setCurrent(files->path()));
     QVERIFY(QDir().mkdir("C:"));
-    QVERIFY(writeAll("C:/a.jpg", "not really a picture"));
+    QVERIFY(writeFileBytes("C:/a.jpg", "not really a picture"));
     {
         PhotoView view(nullptr);
         view.setObjectName("PhotolistView");
@@ -171,7 +157,7 @@ void TestGalleryList::writesTheExampleBytes()
         QVERIFY(view.saveList());
     }
     QDir::setCurrent(oldCwd);
-    QCOMPARE(readAll(folder + "/PhotolistView.db").toHex(' '),
+    QCOMPARE(readFileBytes(folder + "/PhotolistView.db").toHex(' '),
              QByteArray("00 00 00 01 00 00 00 10 00 43 00 3a 00 2f 00 61 00 2e 00 6a 00 70 00 67 "
                         "ff ff ff ff"));
 }
@@ -184,7 +170,7 @@ void TestGalleryList::matchesIndependentWriter()
     const QByteArray written = pythonList(paths.size(), paths);
     QVERIFY(!written.isEmpty());
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeAll(folder + "/VideolistView.db", written));
+    QVERIFY(writeFileBytes(folder + "/VideolistView.db", written));
 
     {
         PhotoView view(nullptr);
@@ -194,7 +180,7 @@ void TestGalleryList::matchesIndependentWriter()
         QCOMPARE(itemModel(view)->index(1, 0).data(Qt::DisplayRole).toString(), QString("é 1.jpg"));
         QVERIFY(QFile::remove(folder + "/VideolistView.db"));
     }
-    QCOMPARE(readAll(folder + "/VideolistView.db"), written);
+    QCOMPARE(readFileBytes(folder + "/VideolistView.db"), written);
 }
 
 void TestGalleryList::vanishedFilesAndProgress()
@@ -211,7 +197,7 @@ void TestGalleryList::vanishedFilesAndProgress()
         QFile::remove(paths[3]);
     }
     const QStringList kept{paths[0], paths[2], paths[4]};
-    QCOMPARE(readAll(folder + "/PhotolistView.db"), pythonList(5, kept));
+    QCOMPARE(readFileBytes(folder + "/PhotolistView.db"), pythonList(5, kept));
 
     QSplashScreen splash;
     splashScreen = &splash;
@@ -272,7 +258,7 @@ void TestGalleryList::damagedFiles()
     loaded.replaceInStrings("@A", a).replaceInStrings("@B", b);
 
     QDir().mkpath(folder);
-    QVERIFY(writeAll(folder + "/PhotolistView.db", bytes));
+    QVERIFY(writeFileBytes(folder + "/PhotolistView.db", bytes));
 
     ModalCloser closer;
     QSplashScreen splash;
@@ -294,7 +280,7 @@ void TestGalleryList::damagedFiles()
 void TestGalleryList::unwritableFolderWarnsOncePerGallery()
 {
     QDir().mkpath(QFileInfo(folder).path());
-    QVERIFY(writeAll(folder, "in the way"));
+    QVERIFY(writeFileBytes(folder, "in the way"));
 
     ModalCloser closer;
     {
@@ -313,7 +299,7 @@ void TestGalleryList::unwritableFolderWarnsOncePerGallery()
     QVERIFY2(texts[0].startsWith("Cannot write file " + folder + "/PhotolistView.db: "), qPrintable(texts[0]));
     QVERIFY2(texts[1].startsWith("Cannot write file " + folder + "/VideolistView.db: "), qPrintable(texts[1]));
     QVERIFY(texts[0].endsWith('.') && texts[0].size() > QString("Cannot write file " + folder + "/PhotolistView.db: .").size());
-    QCOMPARE(readAll(folder), QByteArray("in the way"));
+    QCOMPARE(readFileBytes(folder), QByteArray("in the way"));
 }
 
 // A write that fails half-way (here: a file-size limit, as on a full disk) keeps the old list.
@@ -326,7 +312,7 @@ void TestGalleryList::failedWriteKeepsOldFile()
         view.setObjectName("PhotolistView");
         view.addMediaFile(first);
     }
-    const QByteArray old = readAll(listFile);
+    const QByteArray old = readFileBytes(listFile);
     QCOMPARE(old, pythonList(1, {first}));
 
     ModalCloser closer;
@@ -344,14 +330,14 @@ void TestGalleryList::failedWriteKeepsOldFile()
     QVERIFY(!saved);
     QCOMPARE(closer.closed(), 1);
     QVERIFY(closer.texts().value(0).startsWith("Cannot write file " + listFile + ": "));
-    QCOMPARE(readAll(listFile), old);
+    QCOMPARE(readFileBytes(listFile), old);
     QCOMPARE(QDir(folder).entryList({"PhotolistView.db*"}, QDir::Files | QDir::Hidden),
              QStringList{"PhotolistView.db"});
     QVERIFY(!QApplication::overrideCursor());
 
     // Without the limit the same list is written in full.
     QVERIFY(view.saveList());
-    QCOMPARE(readAll(listFile).size(), 4 + (8 + 2 * first.size()) + 500 * (8 + 2 * more.size()));
+    QCOMPARE(readFileBytes(listFile).size(), 4 + (8 + 2 * first.size()) + 500 * (8 + 2 * more.size()));
 }
 
 void TestGalleryList::thumbnailRule()
@@ -359,10 +345,10 @@ void TestGalleryList::thumbnailRule()
     QDir().mkpath(folder);
     const QString video = files->filePath("v/A.avi");
     QDir().mkpath(files->filePath("v"));
-    QVERIFY(writeAll(video, "video data"));
+    QVERIFY(writeFileBytes(video, "video data"));
     QVERIFY(writePicture(files->filePath("v/A.jpg"), 300, 200));
     const QString lonely = files->filePath("v/B.avi");
-    QVERIFY(writeAll(lonely, "video without its picture"));
+    QVERIFY(writeFileBytes(lonely, "video without its picture"));
     const QString wide = files->filePath("p/wide.png");
     QDir().mkpath(files->filePath("p"));
     QVERIFY(writePicture(wide, 400, 100, Qt::red));

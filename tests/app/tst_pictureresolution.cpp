@@ -1,6 +1,7 @@
 // How a picture file carries its magnification: reading the exact dots per metre, what each
 // format can hold, writing a magnification back into real files, and saving a new photo.
 #include "pictureresolution.h"
+#include "testutil.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -74,18 +75,6 @@ QByteArray exifBeforeJfif(const QByteArray &jpeg)
 {
     const QByteArray exif = exifInsteadOfJfif(jpeg);
     return jpeg.left(2) + exif.mid(2, 24) + jpeg.mid(2);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What the editor shows for a picture's dots per metre.
@@ -163,7 +152,7 @@ void TestPictureResolution::init()
 QString TestPictureResolution::write(const QString &name, const QByteArray &bytes)
 {
     const QString path = dir->filePath(name);
-    return writeFile(path, bytes) ? path : QString();
+    return writeFileBytes(path, bytes) ? path : QString();
 }
 
 void TestPictureResolution::reading_data()
@@ -325,7 +314,7 @@ void TestPictureResolution::writeBack()
     QVERIFY(writeMagnification(path, magnification, &error));
     QCOMPARE(error, QStringLiteral("untouched"));
 
-    const QByteArray after = readFile(path);
+    const QByteArray after = readFileBytes(path);
     bool ok = false;
     const float read = readDotsPerMeter(path, &ok);
     QVERIFY(ok);
@@ -354,7 +343,7 @@ void TestPictureResolution::jpegWithoutJfif()
     QVERIFY(!decoded(before).isNull());
 
     QVERIFY(writeMagnification(path, 1600.0));
-    const QByteArray after = readFile(path);
+    const QByteArray after = readFileBytes(path);
     QCOMPARE(after.mid(6, 5), QByteArray("JFIF\0", 5));
     QCOMPARE(double(readDotsPerMeter(path)), double(6047200.0f));
     // Encoded again from its pixels at quality 95.
@@ -366,17 +355,17 @@ void TestPictureResolution::sameValueWritesNothing()
     const QString jpeg = write(QStringLiteral("a.jpg"), withJfifDensity(picture("jpeg"), 1, 192));
     const QString png = write(QStringLiteral("b.png"), picture("png"));
     QVERIFY(writeMagnification(png, 0.0));
-    const QByteArray jpegBefore = readFile(jpeg);
-    const QByteArray pngBefore = readFile(png);
+    const QByteArray jpegBefore = readFileBytes(jpeg);
+    const QByteArray pngBefore = readFileBytes(png);
     const QDateTime jpegTime = QFileInfo(jpeg).lastModified();
     const QDateTime pngTime = QFileInfo(png).lastModified();
     QTest::qWait(20);
 
     QVERIFY(writeMagnification(jpeg, 2.0));
     QVERIFY(writeMagnification(png, 0.5));
-    QCOMPARE(QCryptographicHash::hash(readFile(jpeg), QCryptographicHash::Md5),
+    QCOMPARE(QCryptographicHash::hash(readFileBytes(jpeg), QCryptographicHash::Md5),
              QCryptographicHash::hash(jpegBefore, QCryptographicHash::Md5));
-    QCOMPARE(QCryptographicHash::hash(readFile(png), QCryptographicHash::Md5),
+    QCOMPARE(QCryptographicHash::hash(readFileBytes(png), QCryptographicHash::Md5),
              QCryptographicHash::hash(pngBefore, QCryptographicHash::Md5));
     QCOMPARE(QFileInfo(jpeg).lastModified(), jpegTime);
     QCOMPARE(QFileInfo(png).lastModified(), pngTime);
@@ -412,7 +401,7 @@ void TestPictureResolution::failedWrite()
     const QString folder = dir->filePath(QStringLiteral("photos"));
     const QString path = folder + QStringLiteral("/photo.jpg");
     if (!bytes.isEmpty()) {
-        QVERIFY(writeFile(path, bytes));
+        QVERIFY(writeFileBytes(path, bytes));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     }
     if (readOnlyFolder) {
@@ -432,7 +421,7 @@ void TestPictureResolution::failedWrite()
 
     QVERIFY(!written);
     QVERIFY2(message.startsWith(error), qPrintable(message));
-    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(readFileBytes(path), bytes);
     QCOMPARE(QDir(folder).entryList(QDir::Files), bytes.isEmpty() ? QStringList() : QStringList{"photo.jpg"});
 }
 
@@ -464,7 +453,7 @@ void TestPictureResolution::newPhoto()
     QVERIFY(saveJpeg(path, image, magnification, 95));
     QCOMPARE(double(readDotsPerMeter(path)), double(dotsPerMeter));
     // Qt's encoding at that quality, with only the density changed.
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = readFileBytes(path);
     QCOMPARE(bytes.mid(20), encoded(image, "JPEG", 95).mid(20));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"new.jpg"});
 
