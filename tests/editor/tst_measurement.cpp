@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,12 +424,6 @@ void TestMeasurement::captureMagnificationReachesMainWindow()
 }
 
 namespace {
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Everything after a JPEG's JFIF header: the tables and the compressed picture.
 QByteArray afterJfif(const QByteArray &jpeg)
 {
@@ -482,7 +475,7 @@ void TestMeasurement::writeBack()
         setDotsPerMeter(image, d);
         QVERIFY(image.save(path));
     }
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = readFileBytes(path);
     const QImage pixelsBefore(path);
 
     {
@@ -500,7 +493,7 @@ void TestMeasurement::writeBack()
         QVERIFY(editor.window.isNull());
     }
 
-    const QByteArray after = fileBytes(path);
+    const QByteArray after = readFileBytes(path);
     if (change.isEmpty())
         QCOMPARE(QCryptographicHash::hash(after, QCryptographicHash::Sha256),
                  QCryptographicHash::hash(before, QCryptographicHash::Sha256));
