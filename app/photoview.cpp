@@ -2,6 +2,7 @@
 
 #include "globelsettings.h"
 #include "mediafileinfo.h"
+#include "pictureresolution.h"
 #include "player.h"
 #include "previewwindow.h"
 #include "startup.h"
@@ -20,7 +21,6 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,6 +35,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -159,33 +161,20 @@ bool copyFile(const QString &source, const QString &target, QString *error)
     return true;
 }
 
-// Reads the picture whatever its name says and writes it in the format of the target's suffix.
+// Reads the picture whatever its name says and writes it in the format of the target's suffix,
+// carrying the magnification or, for none, the dots per metre it has.
 bool convertPicture(const QString &source, const QString &target, QString *error)
 {
     QImageReader reader(source);
     reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (picture.isNull()) {
         *error = reader.errorString();
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = out.errorString();
-        return false;
-    }
-    QImageWriter writer(&out, QFileInfo(target).suffix().toLower().toLatin1());
-    writer.setQuality(90);
-    if (!writer.write(picture)) {
-        *error = writer.errorString();
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
+    const float dotsPerMeter = PictureResolution::readDotsPerMeter(source);
+    return PictureResolution::saveImage(target, std::move(picture), PictureResolution::magnificationOf(dotsPerMeter),
+                                        dotsPerMeter, 90, error);
 }
 
 // One message for all the files a command could not handle, each with its reason.

@@ -4,13 +4,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace PictureResolution {
 
@@ -55,38 +58,50 @@ double nearestWhole(double value)
 }
 
 // The density nearest to the dots per metre that the format can hold; false when none fits.
-// Everything is compared as double first, so huge or infinite values cannot overflow.
+// Everything is compared as double first, so huge or infinite values cannot overflow.  A whole
+// number of dots per centimetre is kept in centimetres where the format has them, which holds
+// it exactly; otherwise whole dots per inch (JPEG falls back to centimetres above 16 bits).
 bool densityFor(Kind kind, double dotsPerMeter, Density *density)
 {
     const double perInch = nearestWhole(dotsPerMeter * kMetresPerInch);
+    const double perMetre = nearestWhole(dotsPerMeter);
+    const bool wholeCentimetres = std::fmod(perMetre, 100) == 0;
     switch (kind) {
     case Kind::Jpeg: {
+        const double perCentimetre = nearestWhole(dotsPerMeter / 100);
+        const bool centimetresFit = perCentimetre >= 1 && perCentimetre <= kMaxJfifDensity;
+        if (wholeCentimetres && centimetresFit) {
+            *density = {Density::PerCentimetre, qint64(perCentimetre)};
+            return true;
+        }
         if (perInch >= 1 && perInch <= kMaxJfifDensity) {
             *density = {Density::PerInch, qint64(perInch)};
             return true;
         }
-        const double perCentimetre = nearestWhole(dotsPerMeter / 100);
-        if (perCentimetre >= 1 && perCentimetre <= kMaxJfifDensity) {
+        if (centimetresFit) {
             *density = {Density::PerCentimetre, qint64(perCentimetre)};
             return true;
         }
         return false;
     }
     case Kind::Tiff:
-        // QImage reads the whole dots per inch back as dots per metre in an int.
+        // Qt's TIFF writer keeps a multiple of 100 dots per metre in centimetres, anything else
+        // in whole dots per inch; QImage reads either back as dots per metre in an int.
+        if (wholeCentimetres && perMetre >= 100 && perMetre <= INT_MAX) {
+            *density = {Density::PerCentimetre, qint64(perMetre / 100)};
+            return true;
+        }
         if (perInch >= 1 && nearestWhole(perInch / kMetresPerInch) <= INT_MAX) {
             *density = {Density::PerInch, qint64(perInch)};
             return true;
         }
         return false;
-    case Kind::DotsPerMetre: {
-        const double perMetre = nearestWhole(dotsPerMeter);
+    case Kind::DotsPerMetre:
         if (perMetre >= 1 && perMetre <= INT_MAX) {
             *density = {Density::PerMetre, qint64(perMetre)};
             return true;
         }
         return false;
-    }
     case Kind::Unsupported:
         break;
     }
@@ -126,13 +141,14 @@ double largestDotsPerMeter(Kind kind)
     return 0;
 }
 
-// "No magnification" as the largest value the format holds that still reads back below the
-// reference, so that the scale of the picture stays nearly what it was.
-Density noMagnification(Kind kind)
+// A picture without magnification at the given dots per metre: the nearest value the format
+// holds that still reads back below the reference, so that its lengths stay nearly as they were.
+Density noMagnification(Kind kind, double dotsPerMeter)
 {
     const float reference = referenceDotsPerMeter();
     Density density;
-    densityFor(kind, reference, &density);
+    if (!(dotsPerMeter > 0) || !densityFor(kind, std::min(dotsPerMeter, double(reference)), &density))
+        densityFor(kind, double(noMagnificationDotsPerMeter()), &density);
     // Compared in float, as readDotsPerMeter() gives it: 96 dots per inch read back as the reference.
     while (density.value > 1 && float(dotsPerMeterOf(kind, density)) >= reference)
         --density.value;
@@ -193,13 +209,14 @@ void setJfifDensity(QByteArray &jpeg, qint64 units, const Density &density)
     jpeg[at + 4] = low;
 }
 
-// The density that stores the magnification in a format, or false with the reason.
-bool densityForMagnification(double magnification, const QByteArray &format, Density *density,
-                             QString *reason)
+// The density that stores a picture's state in a format, or false with the reason: its
+// magnification, or for none (below 1) its dots per metre.
+bool densityForPicture(double magnification, double dotsPerMeter, const QByteArray &format, Density *density,
+                       QString *reason)
 {
     const Kind kind = kindOf(format);
     if (std::isfinite(magnification) && magnification < 1 && kind != Kind::Unsupported) {
-        *density = noMagnification(kind);
+        *density = noMagnification(kind, dotsPerMeter);
         return true;
     }
     if (!canStore(magnification, format, reason))
@@ -249,27 +266,62 @@ bool writeFailed(QString *errorString, const QString &fileName, const QString &r
                                    .arg(nativeName(fileName), reason));
 }
 
+// Puts the file in place once it is complete.  Flushed first: Qt 5's commit() misses a failure
+// of its own last flush and would put a cut-off file in place.
+bool complete(QSaveFile &file)
+{
+    return file.flush() && file.commit();
+}
+
 // Written beside the file and moved over it, so that a failure leaves the old file as it was.
 bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *errorString)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !complete(file))
         return writeFailed(errorString, fileName, file.errorString());
     return true;
 }
 
-bool replaceImage(const QString &fileName, const QImage &image, const QByteArray &format,
+bool replaceImage(const QString &fileName, const QImage &image, const QByteArray &format, int quality,
                   QString *errorString)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return writeFailed(errorString, fileName, file.errorString());
     QImageWriter writer(&file, format);
+    writer.setQuality(quality);
     if (!writer.write(image))
         return writeFailed(errorString, fileName, writer.errorString());
-    if (!file.commit())
+    if (!complete(file))
         return writeFailed(errorString, fileName, file.errorString());
     return true;
+}
+
+// A new picture file of the format carrying the picture's state (see saveImage()).
+bool savePicture(const QString &fileName, const QByteArray &format, QImage image, double magnification,
+                 double dotsPerMeter, int quality, QString *errorString)
+{
+    const Kind kind = kindOf(format);
+    QString reason;
+    Density density;
+    if (kind == Kind::Unsupported) {
+        // Nothing to keep the magnification in; the writer says whether it knows the format.
+        const double perMetre = magnification >= 1 ? magnification * double(referenceDotsPerMeter()) : dotsPerMeter;
+        density.value = std::isfinite(perMetre) ? qint64(qBound(1.0, nearestWhole(perMetre), double(INT_MAX))) : 1;
+    } else if (!densityForPicture(magnification, dotsPerMeter, format, &density, &reason)) {
+        return failed(errorString, reason);
+    }
+    if (kind == Kind::Jpeg) {
+        const QByteArray jpeg = encodeJpeg(image, quality, density, &reason);
+        if (jpeg.isEmpty())
+            return writeFailed(errorString, fileName, reason);
+        return replaceFile(fileName, jpeg, errorString);
+    }
+    // Set in dots per metre so that the writer's own conversion gives exactly this density.
+    const int perMetre = int(qint64(dotsPerMeterOf(kind, density)));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    return replaceImage(fileName, image, format, quality, errorString);
 }
 
 } // namespace
@@ -306,6 +358,17 @@ bool canStore(double magnification, const QByteArray &format, QString *reason)
                            QString::number(largest, 'f', 1));
     }
     return false;
+}
+
+float noMagnificationDotsPerMeter()
+{
+    return 3700.0f;
+}
+
+double magnificationOf(float dotsPerMeter)
+{
+    const float m = dotsPerMeter / referenceDotsPerMeter();
+    return m < 1 ? 0.0 : double(m);
 }
 
 float readDotsPerMeter(const QString &fileName, bool *ok)
@@ -352,8 +415,9 @@ bool writeMagnification(const QString &fileName, double magnification, QString *
 
     // A JFIF header: only its density changes, the compressed picture stays as it is.
     const qint64 units = jfifUnitsPosition(&buffer);
+    const double none = double(noMagnificationDotsPerMeter());
     if (units >= 0) {
-        if (!densityForMagnification(magnification, "jpeg", &density, &reason))
+        if (!densityForPicture(magnification, none, "jpeg", &density, &reason))
             return failed(errorString, reason);
         QByteArray changed = bytes;
         setJfifDensity(changed, units, density);
@@ -366,39 +430,32 @@ bool writeMagnification(const QString &fileName, double magnification, QString *
     QImage image;
     if (!reader.read(&image))
         return readFailed(errorString, fileName, reader.errorString());
-    if (!densityForMagnification(magnification, format, &density, &reason))
+    if (!densityForPicture(magnification, none, format, &density, &reason))
         return failed(errorString, reason);
 
     const Kind kind = kindOf(format);
-    if (kind == Kind::Jpeg) {
-        // A JPEG without a JFIF header gets one by being encoded again.
-        const QByteArray jpeg = encodeJpeg(image, 95, density, &reason);
-        if (jpeg.isEmpty())
-            return writeFailed(errorString, fileName, reason);
-        return replaceFile(fileName, jpeg, errorString);
-    }
-
-    // Set in dots per metre so that the writer's own conversion gives exactly this density.
     const int dotsPerMeter = int(qint64(dotsPerMeterOf(kind, density)));
-    if (image.dotsPerMeterX() == dotsPerMeter && image.dotsPerMeterY() == dotsPerMeter)
+    if (kind != Kind::Jpeg && image.dotsPerMeterX() == dotsPerMeter && image.dotsPerMeterY() == dotsPerMeter)
         return true;
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    return replaceImage(fileName, image, format, errorString);
+    // A JPEG without a JFIF header gets one by being encoded again.
+    return savePicture(fileName, format, std::move(image), magnification, none, kind == Kind::Jpeg ? 95 : -1,
+                       errorString);
+}
+
+bool saveImage(const QString &fileName, QImage image, double magnification, float dotsPerMeter, int quality,
+               QString *errorString)
+{
+    return savePicture(fileName, QFileInfo(fileName).suffix().toLower().toLatin1(), std::move(image), magnification,
+                       double(dotsPerMeter), quality, errorString);
 }
 
 bool saveJpeg(const QString &fileName, const QImage &image, double magnification, int quality,
               QString *errorString)
 {
-    const double reference = double(referenceDotsPerMeter());
-    const double dotsPerMeter = canStore(magnification, "jpeg") ? magnification * reference : 0.5 * reference;
-    Density density;
-    densityFor(Kind::Jpeg, dotsPerMeter, &density);
-    QString reason;
-    const QByteArray jpeg = encodeJpeg(image, quality, density, &reason);
-    if (jpeg.isEmpty())
-        return writeFailed(errorString, fileName, reason);
-    return replaceFile(fileName, jpeg, errorString);
+    // A photo is never lost over its magnification: one a JPEG cannot hold is left out.
+    const double taken = canStore(magnification, "jpeg") ? magnification : 0;
+    return savePicture(fileName, "jpeg", image, taken, 0.5 * double(referenceDotsPerMeter()), quality,
+                       errorString);
 }
 
 } // namespace PictureResolution

@@ -7,6 +7,7 @@
 #include "globelsettings.h"
 #include "logcapture.h"
 #include "photoview.h"
+#include "pictureresolution.h"
 #include "testutil.h"
 
 #include <QAbstractButton>
@@ -199,6 +200,8 @@ private slots:
 
     void saveAs_data();
     void saveAs();
+    void saveAsConversionKeepsTheScale_data();
+    void saveAsConversionKeepsTheScale();
     void saveAsFailureKeepsOldFile_data();
     void saveAsFailureKeepsOldFile();
     void saveAsOntoTheSourceItself_data();
@@ -338,6 +341,51 @@ void TestGalleryFileCommands::saveAs()
     // The entry still lists the source, which is still there.
     QCOMPARE(listedPaths(*view), QStringList{from});
     QVERIFY(QFile::exists(from));
+}
+
+void TestGalleryFileCommands::saveAsConversionKeepsTheScale_data()
+{
+    QTest::addColumn<double>("magnification"); // the photo's; 0: none
+    QTest::addColumn<bool>("reset"); // none as "Reset Picture Magnification" leaves it, else as taken
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<float>("dotsPerMeter"); // read back from the copy
+
+    for (const char *name : {"y.JPG", "y.png", "y.bmp", "y.tif"})
+        QTest::addRow("reset, %s", name) << 0.0 << true << name << 3700.0f;
+    // Above 16 bits of dots per inch: whole dots per centimetre in a JPEG.
+    QTest::newRow("x1000, y.JPG") << 1000.0 << false << "y.JPG" << 3779500.0f;
+    QTest::newRow("x1000, y.tif") << 1000.0 << false << "y.tif" << 3779500.0f;
+    QTest::newRow("taken without, y.JPG") << 0.0 << false << "y.JPG" << 1889.7638f;
+    QTest::newRow("taken without, y.png") << 0.0 << false << "y.png" << 1890.0f;
+}
+
+// A converted copy measures as its photo does: the same magnification, or none at nearly the
+// same scale.
+void TestGalleryFileCommands::saveAsConversionKeepsTheScale()
+{
+    QFETCH(double, magnification);
+    QFETCH(bool, reset);
+    QFETCH(QString, typed);
+    QFETCH(float, dotsPerMeter);
+
+    const QString from = path("src/x.jpg");
+    QVERIFY(QDir().mkpath(path("src")));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(PictureResolution::saveJpeg(from, photo, magnification, 95));
+    if (reset)
+        QVERIFY(PictureResolution::writeMagnification(from, 0));
+    auto view = gallery("PhotolistView", {from});
+    QVERIFY(view);
+
+    User user("Save as", {path("out/" + typed)});
+    QDir().mkpath(path("out"));
+    choose(*view, 0);
+
+    QCOMPARE(user.boxes.size(), 0);
+    bool ok = false;
+    QCOMPARE(double(PictureResolution::readDotsPerMeter(path("out/" + typed), &ok)), double(dotsPerMeter));
+    QVERIFY(ok);
 }
 
 void TestGalleryFileCommands::saveAsFailureKeepsOldFile_data()

@@ -136,6 +136,8 @@ private slots:
     void failedWrite();
     void newPhoto_data();
     void newPhoto();
+    void savedPicture_data();
+    void savedPicture();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -289,16 +291,17 @@ void TestPictureResolution::writeBack_data()
     QTest::newRow("jpeg 683") << QByteArray("jpeg") << 683.0 << 2581400.0f << "682.995";
     QTest::newRow("jpeg 1000") << QByteArray("jpeg") << 1000.0 << 3779500.0f << "999.993";
     QTest::newRow("jpeg 1600") << QByteArray("jpeg") << 1600.0 << 6047200.0f << "1599.988";
-    QTest::newRow("jpeg none") << QByteArray("jpeg") << 0.9 << 3740.1575f << "None";
+    // No magnification is one value in every format: 37 dots per centimetre.
+    QTest::newRow("jpeg none") << QByteArray("jpeg") << 0.9 << 3700.0f << "None";
     QTest::newRow("png 1") << QByteArray("png") << 1.0 << 3780.0f << "1.000";
     QTest::newRow("png 1000") << QByteArray("png") << 1000.0 << 3779528.0f << "1000.000";
     QTest::newRow("png 1600") << QByteArray("png") << 1600.0 << 6047244.0f << "1600.000";
-    QTest::newRow("png none") << QByteArray("png") << 0.0 << 3779.0f << "None";
+    QTest::newRow("png none") << QByteArray("png") << 0.0 << 3700.0f << "None";
     QTest::newRow("bmp 2") << QByteArray("bmp") << 2.0 << 7559.0f << "2.000";
-    QTest::newRow("bmp none") << QByteArray("bmp") << 0.5 << 3779.0f << "None";
+    QTest::newRow("bmp none") << QByteArray("bmp") << 0.5 << 3700.0f << "None";
     QTest::newRow("tiff 2") << QByteArray("tiff") << 2.0 << 7559.0f << "2.000";
     QTest::newRow("tiff 1000") << QByteArray("tiff") << 1000.0 << 3779528.0f << "1000.000";
-    QTest::newRow("tiff none") << QByteArray("tiff") << 0.9 << 3740.0f << "None";
+    QTest::newRow("tiff none") << QByteArray("tiff") << 0.9 << 3700.0f << "None";
 }
 
 void TestPictureResolution::writeBack()
@@ -460,6 +463,70 @@ void TestPictureResolution::newPhoto()
     QString error;
     QVERIFY(!saveJpeg(dir->filePath(QStringLiteral("none/new.jpg")), image, magnification, 95, &error));
     QVERIFY2(error.startsWith(QStringLiteral("Could not write ")), qPrintable(error));
+}
+
+void TestPictureResolution::savedPicture_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<double>("magnification");
+    QTest::addColumn<float>("ownDotsPerMeter"); // the picture's, which none keeps
+    QTest::addColumn<float>("dotsPerMeter");    // as read back; 0: refused
+
+    // After "Reset Picture Magnification": the same value in every format, read back exactly.
+    for (const char *suffix : {"jpg", "bmp", "png", "tif"})
+        QTest::addRow("%s reset", suffix) << suffix << 0.9 << noMagnificationDotsPerMeter() << 3700.0f;
+    // A photo taken without magnification (48 dpi) keeps its scale as nearly as the format can.
+    QTest::newRow("jpg 48 dpi") << "jpg" << 0.0 << 1889.7638f << 1889.7638f;
+    QTest::newRow("png 48 dpi") << "png" << 0.0 << 1889.7638f << 1890.0f;
+    QTest::newRow("tif 48 dpi") << "tif" << 0.0 << 1889.7638f << 1890.0f;
+    // Just below the reference: the nearest value that still reads back as none.
+    QTest::newRow("jpg just below") << "jpg" << 0.0 << 3779.4f << 3740.1575f;
+    QTest::newRow("bmp just below") << "bmp" << 0.0 << 3779.4f << 3779.0f;
+    QTest::newRow("tif just below") << "tif" << 0.0 << 3779.4f << 3740.0f;
+    QTest::newRow("jpg nothing known") << "jpg" << 0.0 << 0.0f << 3700.0f;
+    // Magnified: the magnification, whatever the dots per metre were.
+    QTest::newRow("jpg x2.5") << "jpg" << 2.5 << 0.0f << 9448.8193f;
+    QTest::newRow("bmp x2.5") << "bmp" << 2.5 << 0.0f << 9449.0f;
+    QTest::newRow("tif x1000") << "tif" << 1000.0 << 0.0f << 3779528.0f;
+    QTest::newRow("JPG x1000") << "JPG" << 1000.0 << 0.0f << 3779500.0f;
+    QTest::newRow("jpg x2000 refused") << "jpg" << 2000.0 << 0.0f << 0.0f;
+}
+
+void TestPictureResolution::savedPicture()
+{
+    QFETCH(QString, suffix);
+    QFETCH(double, magnification);
+    QFETCH(float, ownDotsPerMeter);
+    QFETCH(float, dotsPerMeter);
+
+    QImage image = pattern();
+    image.setDotsPerMeterX(4724);
+    image.setDotsPerMeterY(4724);
+    const QString name = QStringLiteral("saved.") + suffix;
+    const QString path = dir->filePath(name);
+    QString error;
+    const bool saved = saveImage(path, image, magnification, ownDotsPerMeter, -1, &error);
+    QCOMPARE(saved, dotsPerMeter > 0);
+    if (!saved) {
+        QVERIFY2(error.startsWith(QStringLiteral("The magnification 2000 is too large")), qPrintable(error));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
+        return;
+    }
+    bool ok = false;
+    const float read = readDotsPerMeter(path, &ok);
+    QVERIFY(ok);
+    QCOMPARE(double(read), double(dotsPerMeter));
+    QCOMPARE(magnificationOf(read) >= 1, magnification >= 1);
+    QCOMPARE(QImage(path).dotsPerMeterY(), int(dotsPerMeter));
+    const QByteArray format = suffix.toLower() == QLatin1String("jpg") ? "jpeg"
+                              : suffix == QLatin1String("tif")          ? "tiff"
+                                                                        : suffix.toLatin1();
+    QCOMPARE(QImageReader(path).format(), format);
+    if (format == "jpeg")
+        QCOMPARE(readFileBytes(path).mid(20), encoded(image, "JPEG").mid(20));
+    else
+        QCOMPARE(decoded(readFileBytes(path)), image);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{name});
 }
 
 QTEST_MAIN(TestPictureResolution)
