@@ -24,7 +24,6 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -34,15 +33,13 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
-
-#include <cmath>
 
 namespace {
 
@@ -76,6 +73,13 @@ void markChecked(QMenu *menu)
         font.setWeight(action->isChecked() ? 75 : 50);
         action->setFont(font);
     }
+}
+
+// The suffix of a name filter's first pattern: "png" for "*.png" and for "Images (*.png)".
+QString filterSuffix(const QString &nameFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(nameFilter).captured(1);
 }
 
 QString magnificationText(float value)
@@ -544,7 +548,7 @@ QImage PreviewWindow::renderImage() const
 
 bool PreviewWindow::saveImage(const QString &caption, const QString &filter)
 {
-    const QString name = QFileDialog::getSaveFileName(this, caption, QString(), filter);
+    const QString name = askSaveName(caption, filter);
     if (name.isEmpty())
         return false;
     QString error;
@@ -556,33 +560,27 @@ bool PreviewWindow::saveImage(const QString &caption, const QString &filter)
     return false;
 }
 
+QString PreviewWindow::askSaveName(const QString &caption, const QString &filter)
+{
+    QFileDialog dialog(this, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix takes the chosen type's, and the dialog asks before it
+    // replaces a file of the name it then has.
+    const auto takeSuffix = [&dialog](const QString &nameFilter) {
+        dialog.setDefaultSuffix(filterSuffix(nameFilter));
+    };
+    takeSuffix(dialog.selectedNameFilter());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 bool PreviewWindow::saveRendered(const QString &name, QString *error) const
 {
     // The annotated picture keeps the picture's magnification, in the format its name asks for.
-    QImage image = renderImage();
-    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
-    if (format == "jpg" || format == "jpeg")
-        return PictureResolution::saveJpeg(name, image, scene->pictureInfo->magnification, -1, error);
-    // Set on the rendered image itself: on a second reference it would copy every pixel.
-    const int dotsPerMeter = int(std::lround(scene->pictureInfo->dotsPerMeter));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    // Written beside and moved over, so that a failure leaves a file of that name as it was.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        *error = writer.errorString();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    const PictureInfo *info = scene->pictureInfo.get();
+    return PictureResolution::saveImage(name, renderImage(), info->magnification, info->dotsPerMeter, -1, error);
 }
 
 void PreviewWindow::savePNG()
@@ -748,8 +746,7 @@ void PreviewWindow::readPictureInfo(const QString &path, const QPixmap &pixmap)
         return;
     }
     info->dotsPerMeter = d;
-    const float m = d / s;
-    info->magnification = m < 1 ? 0.0 : double(m);
+    info->magnification = PictureResolution::magnificationOf(d);
     magnificationEdited = false;
 }
 
@@ -840,7 +837,9 @@ void PreviewWindow::AdjustMag()
     }
     case ResetPictureMagnification:
         info->magnification = 0.9;
-        info->dotsPerMeter = referenceDotsPerMeter();
+        // The one value of no magnification that every format keeps, so a save in any of them
+        // reopens with the lengths shown now.
+        info->dotsPerMeter = PictureResolution::noMagnificationDotsPerMeter();
         magnificationEdit->setText(tr("None"));
         magnificationEdited = true;
         scene->update();

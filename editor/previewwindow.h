@@ -98,6 +98,7 @@ private:
     void writeBackMagnification();
     // Asks for a name and saves the annotated picture; false when nothing was saved.
     bool saveImage(const QString &caption, const QString &filter);
+    QString askSaveName(const QString &caption, const QString &filter);
     // The "Save" tool's dialog, also offered when closing with annotations.
     bool saveImageAs();
     bool saveRendered(const QString &name, QString *error) const;

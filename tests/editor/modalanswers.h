@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -20,23 +22,60 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace editortest {
 
+// How long onNextDialog() waits for its dialog to open, and then for it to close after the
+// handler ran: a dialog that does not close fails the test by name instead of hanging it until
+// CTest's limit.
+const int kModalBoundMs = 30000;
+
 // Runs the handler once on the first modal dialog of type T that opens (polling the event loop);
-// the handler decides what becomes of it.
+// the handler decides what becomes of it.  A dialog still open kModalBoundMs after its handler
+// ran fails the test and is rejected, so that its exec() returns.
 template <typename T>
 void onNextDialog(const std::function<void(T *)> &handler)
 {
+    struct Watch
+    {
+        QElapsedTimer clock;
+        bool handled = false;
+        QPointer<QDialog> dialog;
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->clock.start();
     auto *timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, handler] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
+    QObject::connect(timer, &QTimer::timeout, [timer, handler, watch] {
+        const auto finish = [timer] {
+            timer->stop();
+            timer->deleteLater();
+        };
+        if (!watch->handled) {
+            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (watch->clock.elapsed() > kModalBoundMs) {
+                    qWarning("no %s opened", T::staticMetaObject.className());
+                    finish();
+                }
+                return;
+            }
+            watch->handled = true;
+            watch->dialog = dialog;
+            watch->clock.restart();
+            handler(dialog);
             return;
-        timer->stop();
-        timer->deleteLater();
-        handler(dialog);
+        }
+        if (!watch->dialog || !watch->dialog->isVisible()) {
+            finish();
+        } else if (watch->clock.elapsed() > kModalBoundMs) {
+            QTest::qFail(qPrintable(QStringLiteral("the dialog \"%1\" stayed open after its answer")
+                                        .arg(watch->dialog->windowTitle())),
+                         __FILE__, __LINE__);
+            watch->dialog->reject();
+            finish();
+        }
     });
     timer->start();
 }
@@ -50,6 +89,19 @@ void answerNextDialog(const std::function<void(T *)> &fill)
         // Through QDialog, where accept() is public.
         static_cast<QDialog *>(dialog)->accept();
     });
+}
+
+// Chooses a file type in a file dialog's type list as a user does, with the arrow keys; false
+// when the dialog has no such type.
+inline bool chooseFileType(QFileDialog *dialog, const QString &type)
+{
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (!types)
+        return false;
+    QTest::keyClick(types, Qt::Key_Home);
+    while (types->currentText() != type && types->currentIndex() < types->count() - 1)
+        QTest::keyClick(types, Qt::Key_Down);
+    return types->currentText() == type;
 }
 
 // One modal window the script met, as it found it.
@@ -78,14 +130,18 @@ public:
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         QString path;
         double value = 0;
+        QString fileType; // for SaveAs: the type chosen first; empty: the one the dialog offers
     };
 
-    static Answer button(QMessageBox::StandardButton b) { return {Answer::Button, b, {}, 0}; }
-    static Answer escape() { return {Answer::Escape, QMessageBox::NoButton, {}, 0}; }
-    static Answer closeBox() { return {Answer::CloseBox, QMessageBox::NoButton, {}, 0}; }
-    static Answer saveAs(const QString &path) { return {Answer::SaveAs, QMessageBox::NoButton, path, 0}; }
-    static Answer cancelDialog() { return {Answer::CancelDialog, QMessageBox::NoButton, {}, 0}; }
-    static Answer value(double v) { return {Answer::Value, QMessageBox::NoButton, {}, v}; }
+    static Answer button(QMessageBox::StandardButton b) { return {Answer::Button, b, {}, 0, {}}; }
+    static Answer escape() { return {Answer::Escape, QMessageBox::NoButton, {}, 0, {}}; }
+    static Answer closeBox() { return {Answer::CloseBox, QMessageBox::NoButton, {}, 0, {}}; }
+    static Answer saveAs(const QString &path, const QString &fileType = QString())
+    {
+        return {Answer::SaveAs, QMessageBox::NoButton, path, 0, fileType};
+    }
+    static Answer cancelDialog() { return {Answer::CancelDialog, QMessageBox::NoButton, {}, 0, {}}; }
+    static Answer value(double v) { return {Answer::Value, QMessageBox::NoButton, {}, v, {}}; }
 
     explicit ModalScript(std::initializer_list<Answer> answers = {})
         : answers(answers)
@@ -182,6 +238,8 @@ private:
             return;
         case Answer::SaveAs:
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                if (!answer.fileType.isEmpty() && !chooseFileType(dialog, answer.fileType))
+                    break;
                 typeFileName(dialog, answer.path);
                 // Through QDialog, where accept() is public; the dialog's own check still runs.
                 static_cast<QDialog *>(dialog)->accept();

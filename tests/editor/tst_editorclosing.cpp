@@ -6,6 +6,7 @@
 #include "viewgestures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,7 +83,7 @@ void TestEditorClosing::closeAsksAboutAnnotations_data()
     QTest::newRow("Save") << "Save" << "annotated.png" << true << true;
     QTest::newRow("Save, dialog cancelled") << "Save" << "" << false << false;
     QTest::newRow("Save, unknown suffix") << "Save" << "annotated.xyz" << false << false;
-    QTest::newRow("Save, no suffix") << "Save" << "annotated" << false << false;
+    QTest::newRow("Save, no suffix takes the file type's") << "Save" << "annotated" << true << true;
     QTest::newRow("Save, folder that cannot be written") << "Save" << "plainfile/annotated.png" << false << false;
 }
 
@@ -99,6 +100,8 @@ void TestEditorClosing::closeAsksAboutAnnotations()
     writePlainFile(dir->filePath("plainfile"));
 
     const QString target = saveAs.isEmpty() ? QString() : dir->filePath(saveAs);
+    // A name without a suffix is saved with the dialog's first file type.
+    const QString written = QFileInfo(saveAs).suffix().isEmpty() ? target + ".jpg" : target;
     const bool failingName = !saveAs.isEmpty() && !saves;
     ModalScript script{questionAnswer(answer)};
     if (answer == "Save") {
@@ -122,12 +125,13 @@ void TestEditorClosing::closeAsksAboutAnnotations()
         QCOMPARE(script.met[2].icon, QMessageBox::Warning);
     }
     if (!target.isEmpty())
-        QCOMPARE(QFile::exists(target), saves);
+        QCOMPARE(QFile::exists(written), saves);
     if (saves) {
-        const QImage saved(target);
+        const QImage saved(written);
         QCOMPARE(saved.size(), pictureSize);
-        // The rectangle's green outline is in the saved picture.
-        QVERIFY2(near(saved.pixel(30, 50), Qt::green, 60), qPrintable(QColor(saved.pixel(30, 50)).name()));
+        // The rectangle's green outline is in the saved picture (a JPEG blurs it into the blue).
+        if (written.endsWith(".png"))
+            QVERIFY2(near(saved.pixel(30, 50), Qt::green, 60), qPrintable(QColor(saved.pixel(30, 50)).name()));
     }
 
     QCOMPARE(window.isNull(), closes);

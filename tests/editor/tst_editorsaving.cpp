@@ -1,14 +1,19 @@
 // The editor's saving and copying: the annotated picture in the format its name's suffix
-// chooses, at the picture's own pixel size whatever the zoom, with its magnification; failed
-// and cancelled saves; the clipboard image and file address; the zoom.
+// chooses (or the chosen file type's), at the picture's own pixel size whatever the zoom, with
+// its magnification, which reopens with the lengths shown; failed and cancelled saves; the
+// clipboard image and file address; the zoom.
 #include "editorfixture.h"
+#include "filesizelimit.h"
 #include "modalanswers.h"
+#include "scenetexts.h"
+#include "viewgestures.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -36,8 +41,14 @@ private slots:
 
     void savesInTheSuffixFormat_data();
     void savesInTheSuffixFormat();
+    void resetMagnificationReopensWithTheSameLengths_data();
+    void resetMagnificationReopensWithTheSameLengths();
+    void nameWithoutSuffixTakesTheChosenType_data();
+    void nameWithoutSuffixTakesTheChosenType();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void fileThatCannotBeCompletedIsReported_data();
+    void fileThatCannotBeCompletedIsReported();
     void cancelledSaveWritesNothing();
     void copiesTheImage_data();
     void copiesTheImage();
@@ -133,11 +144,74 @@ void TestEditorSaving::savesInTheSuffixFormat()
     QCOMPARE(QImage(gallery->path(0)).pixelColor(insideAnnotation), pictureColour);
 }
 
+void TestEditorSaving::resetMagnificationReopensWithTheSameLengths_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const char *suffix : {".jpg", ".bmp", ".png", ".tif"})
+        QTest::newRow(suffix) << suffix;
+}
+
+// A length measured after "Reset Picture Magnification" measures the same in the saved picture
+// opened anew, whatever its format.
+void TestEditorSaving::resetMagnificationReopensWithTheSameLengths()
+{
+    QFETCH(QString, suffix);
+    PreviewWindow *window = openAnnotated(20);
+    QVERIFY(trigger(window, "Reset Picture Magnification"));
+    // 111 pixels are 1.000 mm without magnification.
+    const auto measure = [](PreviewWindow *w) {
+        drag(viewOf(w), QPointF(50, 150), QPointF(161, 150));
+        return renderedTexts(sceneOf(w));
+    };
+    const QStringList shown = measure(window);
+    QCOMPARE(shown, QStringList{"1.000 mm"});
+
+    const QString target = dir->filePath("annotated" + suffix);
+    ModalScript script{ModalScript::saveAs(target)};
+    trigger(window, "Save");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.unexpected(), 0);
+
+    Gallery reopened({target});
+    PreviewWindow *again = reopened.open(0);
+    QVERIFY(QTest::qWaitForWindowExposed(again));
+    QCOMPARE(magnificationField(again)->text(), QString("None"));
+    QCOMPARE(measure(again), shown);
+}
+
+void TestEditorSaving::nameWithoutSuffixTakesTheChosenType_data()
+{
+    QTest::addColumn<QString>("fileType"); // empty: the one the dialog offers first
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("first type") << "" << "annotated.jpg" << QByteArray("jpeg");
+    QTest::newRow("*.png chosen") << "*.png" << "annotated.png" << QByteArray("png");
+    QTest::newRow("*.tif chosen") << "*.tif" << "annotated.tif" << QByteArray("tiff");
+}
+
+void TestEditorSaving::nameWithoutSuffixTakesTheChosenType()
+{
+    QFETCH(QString, fileType);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    PreviewWindow *window = openAnnotated(12.5);
+
+    ModalScript script{ModalScript::saveAs(dir->filePath("annotated"), fileType)};
+    trigger(window, "Save");
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(script.met.size(), 1);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), (QStringList{written, "picture.png"}));
+    QImageReader reader(dir->filePath(written));
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.read().size(), pictureSize);
+    QVERIFY(std::abs(fileMagnification(dir->filePath(written)) - 12.5) < 0.01);
+}
+
 void TestEditorSaving::failedSaveIsReported_data()
 {
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("no suffix") << "annotated";
     QTest::newRow("unknown suffix") << "annotated.xyz";
     QTest::newRow("folder that cannot be written") << "plainfile/annotated.png";
 }
@@ -159,6 +233,51 @@ void TestEditorSaving::failedSaveIsReported()
     QVERIFY(!script.met[1].text.isEmpty());
     QVERIFY(!QFile::exists(target));
     QCOMPARE(annotationCount(window), 1);
+}
+
+void TestEditorSaving::fileThatCannotBeCompletedIsReported_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("closing"); // saved by answering Save when the window closes
+    for (const char *suffix : {".png", ".jpg"}) {
+        QTest::addRow("%s, Save tool", suffix) << suffix << false;
+        QTest::addRow("%s, closing", suffix) << suffix << true;
+    }
+}
+
+// The file cannot be completed, as on a full disk: the failure is reported, nothing is left
+// under the name or beside it, and the window stays with its annotations.
+void TestEditorSaving::fileThatCannotBeCompletedIsReported()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, closing);
+    QPointer<PreviewWindow> window = openAnnotated(12.5);
+    const QString target = dir->filePath("annotated" + suffix);
+    ModalScript script;
+    if (closing)
+        script.add(ModalScript::button(QMessageBox::Save));
+    script.add(ModalScript::saveAs(target));
+    script.add(ModalScript::button(QMessageBox::Ok));
+    {
+        FileSizeLimit limit(64);
+        if (closing)
+            QVERIFY(!window->close());
+        else
+            trigger(window, "Save");
+    }
+
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.unexpected(), 0);
+    const Met report = script.met.last();
+    QCOMPARE(report.kind, Met::MessageBox);
+    QCOMPARE(report.icon, QMessageBox::Warning);
+    QVERIFY2(report.text.contains(QDir::toNativeSeparators(target)), qPrintable(report.text));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.png"});
+    flushDeletes();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(annotationCount(window), 1);
+    QCOMPARE(gallery->openEditors.value(gallery->path(0)), window.data());
 }
 
 void TestEditorSaving::cancelledSaveWritesNothing()
