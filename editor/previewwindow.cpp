@@ -230,6 +230,12 @@ void PreviewWindow::createToolBars()
     magnificationEdit->setFixedWidth(88);
     magnificationLabel->setBuddy(magnificationEdit);
     connect(magnificationEdit, &QLineEdit::textChanged, this, &PreviewWindow::doChangeMagnification);
+    // Every keystroke that leaves a number of at least 1 applies it; whatever else is left when
+    // editing ends gives way to the magnification in use.
+    connect(magnificationEdit, &QLineEdit::editingFinished, this, [this] {
+        if (!(magnificationEdit->text().toFloat() >= 1))
+            showMagnification();
+    });
     connect(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged, this,
             &PreviewWindow::SysMagnificationChanged);
     connect(scene, &DiagramScene::localMagnificationChanged, this, &PreviewWindow::MagnificationChanged);
@@ -767,6 +773,8 @@ void PreviewWindow::doChangeMagnification(QString text)
         statusBar()->showMessage(tr("The picture keeps its magnification %1. %2")
                                      .arg(magnificationText(float(scene->pictureInfo->magnification)), reason),
                                  10000);
+        // The field shows the magnification in use, not the one refused.
+        showMagnification();
         return;
     }
     setPictureMagnification(v);

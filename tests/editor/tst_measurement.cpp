@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -61,6 +62,8 @@ private slots:
     void readingMagnification_data();
     void readingMagnification();
     void typingMagnification();
+    void fieldShowsTheMagnificationInUse_data();
+    void fieldShowsTheMagnificationInUse();
     void captureMagnificationReachesMainWindow();
     void writeBack_data();
     void writeBack();
@@ -397,6 +400,64 @@ void TestMeasurement::typingMagnification()
     QTest::keyClicks(field, QStringLiteral("2"));
     QCOMPARE(info->magnification, 2.0);
     QVERIFY(qAbs(info->dotsPerMeter - 7559.055f) < 0.001f);
+}
+
+void TestMeasurement::fieldShowsTheMagnificationInUse_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("focusOut"); // editing ends with the focus leaving, else with Return
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("rewritten");
+
+    // 2, 20 and 200 are applied on the way; a JPEG cannot hold 2000.
+    QTest::newRow("2000, Return") << "2000" << false << "200.000" << true;
+    QTest::newRow("emptied, Return") << "" << false << "20.000" << false;
+    QTest::newRow("0.5, Return") << "0.5" << false << "20.000" << false;
+    QTest::newRow("abc, focus out") << "abc" << true << "20.000" << false;
+}
+
+// Whatever is typed, once editing ends the field shows the magnification that the photo then
+// gets when the window closes; text that was not taken is no change.
+void TestMeasurement::fieldShowsTheMagnificationInUse()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, focusOut);
+    QFETCH(QString, shown);
+    QFETCH(bool, rewritten);
+
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    QVERIFY(PictureResolution::saveJpeg(path, image, 20, 95));
+    const QByteArray before = readFileBytes(path);
+
+    EditorWindow editor({path});
+    QVERIFY(editor.activate());
+    QLineEdit *field = magnificationField(editor.window);
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    field->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, typed);
+    if (focusOut)
+        editor.view()->setFocus();
+    else
+        QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), shown);
+    if (typed == QLatin1String("2000"))
+        QVERIFY2(editor.window->statusBar()->currentMessage().startsWith(
+                     QStringLiteral("The picture keeps its magnification 200.000.")),
+                 qPrintable(editor.window->statusBar()->currentMessage()));
+
+    ModalCloser closer;
+    QVERIFY(editor.window->close());
+    flushDeletes();
+    QVERIFY(editor.window.isNull());
+    QCOMPARE(closer.closed(), 0);
+    const double stored = PictureResolution::readDotsPerMeter(path) / Reference;
+    QVERIFY2(std::abs(stored - shown.toDouble()) < 0.0005, qPrintable(QString::number(stored, 'f', 4)));
+    QCOMPARE(readFileBytes(path) != before, rewritten);
 }
 
 void TestMeasurement::captureMagnificationReachesMainWindow()
