@@ -390,9 +390,15 @@ void PhotoView::openItem(const QModelIndex &index)
         editor->showMaximized();
         return;
     }
-    auto *editor = new PreviewWindow(nullptr, &records, row, &openEditors);
+    auto editor = std::make_unique<PreviewWindow>(nullptr, &records, row, &openEditors);
+    if (!editor->hasPicture()) {
+        // A blank picture would take drawings and measure nothing real.
+        editor.reset();
+        PreviewWindow::warnUnreadable(this, path);
+        return;
+    }
     editor->showNormal();
-    openEditors.insert(path, editor);
+    openEditors.insert(path, editor.release());
 }
 
 QString PhotoView::dataFolder()

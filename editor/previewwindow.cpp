@@ -670,6 +670,12 @@ bool PreviewWindow::loadPicture(const QString &path)
 {
     if (!QFile::exists(path))
         return false;
+    const QPixmap pixmap(path);
+    if (pixmap.isNull()) {
+        // Nothing to annotate or measure there: the window stays on the picture it shows.
+        warnUnreadable(this, path);
+        return false;
+    }
     if (hasAnnotations()) {
         switch (askToSave()) {
         case QMessageBox::Discard:
@@ -689,7 +695,6 @@ bool PreviewWindow::loadPicture(const QString &path)
     fileName = path;
     openEditors->insert(path, this);
 
-    const QPixmap pixmap(path);
     readPictureInfo(path, pixmap);
     showMagnification();
 
@@ -700,6 +705,19 @@ bool PreviewWindow::loadPicture(const QString &path)
     scene->addPixmap(pixmap);
     scene->setSceneRect(0, 0, pixmap.width(), pixmap.height());
     return true;
+}
+
+bool PreviewWindow::hasPicture() const
+{
+    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    const auto *picture = items.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPixmapItem *>(items.first());
+    return picture && !picture->pixmap().isNull();
+}
+
+void PreviewWindow::warnUnreadable(QWidget *parent, const QString &path)
+{
+    QMessageBox::warning(parent, tr("Image Preview"),
+                         tr("The picture\n%1\ncannot be read.").arg(QDir::toNativeSeparators(path)));
 }
 
 void PreviewWindow::leaveOpenEditors()

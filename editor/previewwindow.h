@@ -42,6 +42,10 @@ public:
 
     // The annotated picture at the picture's own pixel size.
     QImage renderImage() const;
+    // Whether the picture file could be read: a window without a picture has nothing to offer.
+    bool hasPicture() const;
+    // Tells the user that the picture file cannot be read.
+    static void warnUnreadable(QWidget *parent, const QString &path);
 
 private slots:
     void deleteItem();

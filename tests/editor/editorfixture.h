@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -73,6 +74,18 @@ inline QString writePicture(const QString &path, int dotsPerMeter, QSize size = 
 inline QString writePhoto(const QString &path, QSize size, QColor colour, double magnification = 0)
 {
     return writePicture(path, dotsPerMeterAt(magnification), size, colour);
+}
+
+// Noise in place of a picture, as when a photo's file has been overwritten: no reader takes it.
+// The same bytes every time.
+inline bool writeUnreadablePicture(const QString &path)
+{
+    QRandomGenerator random(7);
+    QByteArray noise(4000, Qt::Uninitialized);
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(noise) == noise.size();
 }
 
 // The magnification a picture file carries, read back independently of the editor.

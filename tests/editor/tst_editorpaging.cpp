@@ -1,6 +1,7 @@
-// Stepping through the gallery's photos in one editor window: both ends, the question before
-// annotations are dropped, the open-editor map, the measure tools and the scene rectangle of
-// the next picture, and the magnification of the picture left behind.
+// Stepping through the gallery's photos in one editor window: both ends, pictures that are gone
+// or cannot be read, the question before annotations are dropped, the open-editor map, the
+// measure tools and the scene rectangle of the next picture, and the magnification of the
+// picture left behind.
 #include "editorfixture.h"
 #include "../app/galleryentries.h"
 #include "modalanswers.h"
@@ -47,11 +48,10 @@ private slots:
     void asksBeforeDroppingAnnotations();
     void stepsWithoutQuestionWhenNothingIsDrawn_data();
     void stepsWithoutQuestionWhenNothingIsDrawn();
-    void missingPictureIsNotShown_data();
-    void missingPictureIsNotShown();
+    void pictureThatCannotBeShownIsNotShown_data();
+    void pictureThatCannotBeShownIsNotShown();
     void shrunkenGalleryIsNotLeftBehind_data();
     void shrunkenGalleryIsNotLeftBehind();
-    void unreadablePictureIsPassedThrough();
     void unfinishedMeasurementsEndWithThePicture_data();
     void unfinishedMeasurementsEndWithThePicture();
     void noteBeingTypedCountsAsAChange_data();
@@ -229,29 +229,47 @@ void TestEditorPaging::stepsWithoutQuestionWhenNothingIsDrawn()
     QCOMPARE(undoStackOf(window)->count(), 0);
 }
 
-void TestEditorPaging::missingPictureIsNotShown_data()
+void TestEditorPaging::pictureThatCannotBeShownIsNotShown_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("annotated");
-    QTest::newRow("Next, annotated") << 0 << "Next" << true;
-    QTest::newRow("Previous") << 2 << "Previous" << false;
+    QTest::addColumn<bool>("unreadable"); // random bytes in place of the picture; else no file
+    QTest::newRow("gone, Next, annotated") << 0 << "Next" << true << false;
+    QTest::newRow("gone, Previous") << 2 << "Previous" << false << false;
+    QTest::newRow("unreadable, Next, annotated") << 0 << "Next" << true << true;
+    QTest::newRow("unreadable, Previous") << 2 << "Previous" << false << true;
 }
 
-void TestEditorPaging::missingPictureIsNotShown()
+// A picture that is gone is stepped over silently; one that cannot be read is named in a
+// message.  Either way the window stays on its picture, with its annotations.
+void TestEditorPaging::pictureThatCannotBeShownIsNotShown()
 {
     QFETCH(int, start);
     QFETCH(QString, command);
     QFETCH(bool, annotated);
+    QFETCH(bool, unreadable);
     makeGallery();
-    QVERIFY(QFile::remove(gallery->path(1)));
+    if (unreadable) {
+        QVERIFY(writeUnreadablePicture(gallery->path(1)));
+    } else {
+        QVERIFY(QFile::remove(gallery->path(1)));
+    }
     PreviewWindow *window = gallery->open(start);
     if (annotated)
         drawLine(window);
 
     ModalScript script;
+    if (unreadable)
+        script.add(ModalScript::button(QMessageBox::Ok));
     trigger(window, command);
-    QCOMPARE(script.met.size(), 0);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(script.met.size(), unreadable ? 1 : 0);
+    if (unreadable) {
+        QCOMPARE(script.met[0].icon, QMessageBox::Warning);
+        QVERIFY2(script.met[0].text.contains(QDir::toNativeSeparators(gallery->path(1))), qPrintable(script.met[0].text));
+    }
     verifyShows(window, start);
     QCOMPARE(annotationCount(window), annotated ? 1 : 0);
 
@@ -288,22 +306,6 @@ void TestEditorPaging::shrunkenGalleryIsNotLeftBehind()
     QCOMPARE(script.met.size(), 0);
     QCOMPARE(window->renderImage().size(), sizes[2]);
     QCOMPARE(gallery->openEditors.keys(), QStringList{shown});
-}
-
-void TestEditorPaging::unreadablePictureIsPassedThrough()
-{
-    makeGallery();
-    QFile broken(gallery->path(1));
-    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    broken.write("not a picture");
-    broken.close();
-    PreviewWindow *window = gallery->open(0);
-    ModalScript script;
-    trigger(window, "Next");
-    trigger(window, "Copy to clipboard");
-    trigger(window, "Next");
-    QCOMPARE(script.met.size(), 0);
-    verifyShows(window, 2);
 }
 
 void TestEditorPaging::unfinishedMeasurementsEndWithThePicture_data()

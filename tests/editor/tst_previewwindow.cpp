@@ -1,6 +1,7 @@
 // The editor window as built: its tool bars, menus and the data their entries carry, its
 // starting state and magnification field, and one editor per photo opened from the gallery.
 #include "editorwindow.h"
+#include "modalanswers.h"
 #include "../app/galleryentries.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
@@ -66,6 +67,8 @@ private slots:
     void magnificationShown();
     void undoAndRedoFollowTheHistory();
     void oneEditorPerPhoto();
+    void pictureThatCannotBeReadOpensNoEditor_data();
+    void pictureThatCannotBeReadOpensNoEditor();
 };
 
 void TestPreviewWindow::initTestCase()
@@ -371,6 +374,41 @@ void TestPreviewWindow::oneEditorPerPhoto()
     for (PreviewWindow *w : shownEditorWindows())
         w->close();
     QTRY_VERIFY(shownEditorWindows().isEmpty());
+}
+
+void TestPreviewWindow::pictureThatCannotBeReadOpensNoEditor_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("overwritten with noise") << true;
+    QTest::newRow("gone") << false;
+}
+
+// Nothing to draw on or measure: the gallery says which picture cannot be read, and no editor
+// stays open.
+void TestPreviewWindow::pictureThatCannotBeReadOpensNoEditor()
+{
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString good = writePicture(dir.filePath("good.png"), 3780);
+    const QString broken = writePicture(dir.filePath("broken.jpg"), 3780);
+    const std::unique_ptr<PhotoView> list = photoListView({good, broken});
+    QVERIFY(exists ? writeUnreadablePicture(broken) : QFile::remove(broken));
+
+    ModalScript script{ModalScript::button(QMessageBox::Ok)};
+    list->openItem(itemModel(*list)->index(1, 0));
+    flushDeletes();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.met.size(), 1);
+    QCOMPARE(script.met[0].icon, QMessageBox::Warning);
+    QVERIFY2(script.met[0].text.contains(QDir::toNativeSeparators(broken)), qPrintable(script.met[0].text));
+    QCOMPARE(editorWindows().size(), 0);
+
+    // The gallery's other photos still open.
+    list->openItem(itemModel(*list)->index(0, 0));
+    QCOMPARE(shownEditorWindows().size(), 1);
+    QCOMPARE(script.met.size(), 1);
+    for (PreviewWindow *window : editorWindows())
+        delete window;
 }
 
 QTEST_MAIN(TestPreviewWindow)
