@@ -5,6 +5,7 @@
 #include "ui_magdialog.h"
 
 #include <QDoubleValidator>
+#include <QLabel>
 
 #include <cmath>
 
@@ -26,24 +27,53 @@ MagDialog::~MagDialog() = default;
 void MagDialog::initDialog()
 {
     ui->UnitLabel->setText(tr("Unit:") + QLatin1Char('(') + pictureInfo->unitName() + QLatin1Char(')'));
-    const double m = pictureInfo->magnification;
-    ui->MagEdit->setText(m < 1 ? tr("None") : QString::number(m, 'f', 2));
     ui->AdjustEdit->setValidator(new QDoubleValidator(0.1, 3000, 2, this));
+    // Beside OK, why there is nothing for it to take.
+    refusalLabel = new QLabel(this);
+    refusalLabel->setObjectName(QStringLiteral("refusalLabel"));
+    refusalLabel->setWordWrap(true);
+    ui->hboxLayout->insertWidget(0, refusalLabel, 1);
+    const double m = pictureInfo->magnification;
+    if (m >= 1)
+        showAdjusted(m, QString());
+    else
+        doChangeValue(ui->AdjustEdit->text());
     connect(ui->AdjustEdit, &QLineEdit::textChanged, this, &MagDialog::doChangeValue);
     connect(ui->okButton, &QPushButton::clicked, this, &MagDialog::OkClicked);
 }
 
 void MagDialog::doChangeValue(const QString &text)
 {
-    const double actual = text.toDouble();
-    double c = 0;
-    // A length in pixels says nothing about the magnification.
-    if (pictureInfo->unit() != PictureInfo::Pixel && actual > 0) {
-        // The line's length at magnification 1, from the scale it was measured at.
-        c = measuredLength * double(pictureInfo->lengthDotsPerMeter())
-            / double(PictureResolution::referenceDotsPerMeter()) / actual;
-    }
-    ui->MagEdit->setText(std::isfinite(c) && c >= 1 ? QString::number(c, 'f', 2) : tr("None"));
+    double adjusted = 0;
+    const QString why = refusal(text, &adjusted);
+    showAdjusted(adjusted, why);
+}
+
+QString MagDialog::refusal(const QString &actualText, double *adjusted) const
+{
+    if (pictureInfo->unit() == PictureInfo::Pixel)
+        return tr("The pixel unit has no length: choose mm, cm or inch.");
+    if (!std::isfinite(measuredLength) || !(measuredLength > 0))
+        return tr("The calibration line has no length.");
+    bool ok = false;
+    const double actual = actualText.toDouble(&ok);
+    if (!ok || !std::isfinite(actual) || !(actual > 0))
+        return tr("The actual dimension must be a number above 0.");
+    // The line's length at magnification 1, from the scale it was measured at.
+    const double c = measuredLength * double(pictureInfo->lengthDotsPerMeter())
+        / double(PictureResolution::referenceDotsPerMeter()) / actual;
+    if (!std::isfinite(c) || c < 1)
+        return tr("The adjusted magnification is below 1.");
+    *adjusted = c;
+    return QString();
+}
+
+void MagDialog::showAdjusted(double magnification, const QString &refusal)
+{
+    ui->MagEdit->setText(refusal.isEmpty() ? QString::number(magnification, 'f', 2) : tr("None"));
+    refusalLabel->setText(refusal);
+    // OK is offered only while there is a magnification for it to take.
+    ui->okButton->setEnabled(refusal.isEmpty());
 }
 
 void MagDialog::OkClicked()

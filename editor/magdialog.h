@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QLabel;
 class Ui_MagnificationDlg;
 struct PictureInfo;
 
@@ -26,12 +27,18 @@ private slots:
 
 private:
     void initDialog();
+    // Why no magnification can be taken from the actual dimension typed; empty when one can,
+    // which is then *adjusted.
+    QString refusal(const QString &actualText, double *adjusted) const;
+    // The adjusted magnification, or "None" and the reason.
+    void showAdjusted(double magnification, const QString &refusal);
 
     std::unique_ptr<Ui_MagnificationDlg> ui;
     PictureInfo *pictureInfo;
     double measuredLength;
     float *outMagnification;
     bool *outUseMagnification;
+    QLabel *refusalLabel = nullptr;
 };
 
 #endif // MAGDIALOG_H

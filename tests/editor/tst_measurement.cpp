@@ -298,20 +298,29 @@ void TestMeasurement::calibrationDialog_data()
     QTest::addColumn<double>("measured");
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("refusal"); // why OK is not offered; empty: it is
 
     const float s = float(Reference);
-    QTest::newRow("x20, 2.5 mm is 1 mm") << 20.0 << 20 * s << 0 << 2.5 << "1" << "50.00";
+    const QString noActual = QStringLiteral("The actual dimension must be a number above 0.");
+    QTest::newRow("x20, 2.5 mm is 1 mm") << 20.0 << 20 * s << 0 << 2.5 << "1" << "50.00" << "";
     // A photo taken without magnification holds half the reference.
-    QTest::newRow("none, 2.5 mm is 1 mm") << 0.0 << s / 2 << 0 << 2.5 << "1" << "37.50";
-    // After "Reset Picture Magnification" the picture holds the reference itself.
-    QTest::newRow("reset, 2.5 mm is 1 mm") << 0.9 << s << 0 << 2.5 << "1" << "75.00";
-    QTest::newRow("x20 in cm") << 20.0 << 20 * s << 1 << 0.25 << "0.1" << "50.00";
-    QTest::newRow("below 1") << 15.0 << 15 * s << 0 << 0.5 << "10" << "None";
-    QTest::newRow("zero") << 20.0 << 20 * s << 0 << 2.5 << "0" << "None";
-    QTest::newRow("empty") << 20.0 << 20 * s << 0 << 2.5 << "" << "None";
-    QTest::newRow("pixels say nothing") << 20.0 << 20 * s << 2 << 200.0 << "10" << "None";
-    QTest::newRow("untyped, x12.5") << 12.5 << 12.5f * s << 0 << 2.5 << "-" << "12.50";
-    QTest::newRow("untyped, none") << 0.0 << s / 2 << 0 << 2.5 << "-" << "None";
+    QTest::newRow("none, 2.5 mm is 1 mm") << 0.0 << s / 2 << 0 << 2.5 << "1" << "37.50" << "";
+    // After "Reset Picture Magnification" the picture holds 3700 dots per metre.
+    QTest::newRow("reset, 2.5 mm is 1 mm") << 0.9 << 3700.0f << 0 << 2.5 << "1"
+                                           << QString::number(2.5 * 30 * 3700 / Reference, 'f', 2) << "";
+    QTest::newRow("x20 in cm") << 20.0 << 20 * s << 1 << 0.25 << "0.1" << "50.00" << "";
+    QTest::newRow("below 1") << 15.0 << 15 * s << 0 << 0.5 << "10" << "None"
+                             << "The adjusted magnification is below 1.";
+    QTest::newRow("zero") << 20.0 << 20 * s << 0 << 2.5 << "0" << "None" << noActual;
+    QTest::newRow("empty") << 20.0 << 20 * s << 0 << 2.5 << "" << "None" << noActual;
+    QTest::newRow("pixels say nothing") << 20.0 << 20 * s << 2 << 200.0 << "10" << "None"
+                                        << "The pixel unit has no length: choose mm, cm or inch.";
+    QTest::newRow("line without length") << 20.0 << 20 * s << 0 << 0.0 << "1" << "None"
+                                         << "The calibration line has no length.";
+    QTest::newRow("untyped, x12.5") << 12.5 << 12.5f * s << 0 << 2.5 << "-" << "12.50" << "";
+    QTest::newRow("untyped, none") << 0.0 << s / 2 << 0 << 2.5 << "-" << "None" << noActual;
+    QTest::newRow("untyped, none, pixels") << 0.0 << s / 2 << 2 << 2.5 << "-" << "None"
+                                           << "The pixel unit has no length: choose mm, cm or inch.";
 }
 
 void TestMeasurement::calibrationDialog()
@@ -322,6 +331,7 @@ void TestMeasurement::calibrationDialog()
     QFETCH(double, measured);
     QFETCH(QString, actual);
     QFETCH(QString, shown);
+    QFETCH(QString, refusal);
 
     ItemStyle style;
     style.unit = unit;
@@ -343,9 +353,16 @@ void TestMeasurement::calibrationDialog()
     }
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("MagEdit"))->text(), shown);
 
+    // OK is offered only when there is a magnification to take; the dialog says why not.
     dialog.show();
-    dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
-    if (shown == QLatin1String("None")) {
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("okButton"));
+    QCOMPARE(ok->isEnabled(), refusal.isEmpty());
+    const auto *why = dialog.findChild<QLabel *>(QStringLiteral("refusalLabel"));
+    QVERIFY(why);
+    QCOMPARE(why->text(), refusal);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (!refusal.isEmpty()) {
         // Nothing to hand on: the dialog stays and the out values are untouched.
         QVERIFY(dialog.isVisible());
         QCOMPARE(out, -1.0f);
