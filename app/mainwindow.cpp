@@ -175,6 +175,9 @@ void MainWindow::initWindow()
     magEdit = new MagLineEdit(this);
     magnificationLabel->setBuddy(magEdit);
     connect(magEdit, SIGNAL(focussed(bool)), this, SLOT(doMagnificationClicked(bool)));
+    // Return commits as leaving the field does: a value refused there shows "None", which is
+    // what the next photo then gets.
+    connect(magEdit, &QLineEdit::returnPressed, this, [this] { doChangeSysMagnification(magEdit->text()); });
     magEdit->setFixedWidth(88);
     magEdit->setText(tr("None"));
     auto *spacer = new QWidget;

@@ -1,12 +1,15 @@
-// The tool bar's magnification field in the real main window: committing typed values (and
-// refusing those a photo cannot hold), the information boxes of a click on "None", and changes
-// announced by the settings.
+// The tool bar's magnification field in the real main window: committing typed values on leaving
+// the field or on Return (and refusing those a photo cannot hold), the information boxes of a
+// click on "None", and changes announced by the settings.
 #include "globelsettings.h"
+#include "pictureresolution.h"
 #include "simcamera.h"
 #include "startup.h"
 #include "tst_capturewindow.h"
 #include "videodevicelist.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +33,8 @@ private slots:
     void startsWithNone();
     void commit_data();
     void commit();
+    void returnShowsWhatTheNextPhotoGets_data();
+    void returnShowsWhatTheNextPhotoGets();
     void clickOnField_data();
     void clickOnField();
     void announcedChangeIsShown();
@@ -148,6 +153,48 @@ void TestMagnificationField::commit()
         QCOMPARE(watcher.boxes.first().title, QStringLiteral("Magnification"));
         QCOMPARE(watcher.boxes.first().icon, QMessageBox::Warning);
     }
+}
+
+void TestMagnificationField::returnShowsWhatTheNextPhotoGets_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("boxes"); // refusing a value says why in a box
+    QTest::newRow("2.5") << "2.5" << "2.500" << 0;
+    QTest::newRow("2000, more than a JPEG holds") << "2000" << "None" << 1;
+    QTest::newRow("0.5") << "0.5" << "None" << 0;
+}
+
+// Return commits as leaving the field does; the field then shows what the next photo gets.
+void TestMagnificationField::returnShowsWhatTheNextPhotoGets()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, boxes);
+
+    const auto folders = useFreshFolders();
+    QImage frame(320, 240, QImage::Format_RGB32);
+    frame.fill(Qt::darkCyan);
+    win->frameLabel()->setPixmap(QPixmap::fromImage(frame));
+    GlobelSettings::instance()->systemMagnification = 4.0f;
+    ModalCloser closer;
+    // Left while the closer still answers what leaving may ask, also when a check fails.
+    const auto leave = qScopeGuard([this] { leaveField(); });
+    QVERIFY(focusField());
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(closer.closed(), boxes);
+    QCOMPARE(field->text(), shown);
+
+    win->capturePhoto();
+    const QStringList photos = QDir(GlobelSettings::instance()->photoDir).entryList(QDir::Files);
+    QCOMPARE(photos.size(), 1);
+    const float dotsPerMeter =
+        PictureResolution::readDotsPerMeter(GlobelSettings::instance()->photoDir + QLatin1Char('/') + photos.first());
+    const double magnification = PictureResolution::magnificationOf(dotsPerMeter);
+    QCOMPARE(magnification < 1 ? QStringLiteral("None") : QString::number(magnification, 'f', 3), shown);
+    win->frameLabel()->clear();
 }
 
 void TestMagnificationField::clickOnField_data()
