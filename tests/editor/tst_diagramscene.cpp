@@ -4,6 +4,7 @@
 #include "diagramscene.h"
 #include "diagramtextitem.h"
 #include "itemstyle.h"
+#include "measureline.h"
 #include "testutil.h"
 #include "editorfixture.h"
 #include "viewgestures.h"
@@ -74,20 +75,25 @@ struct Drawing : DrawingScene
         QPointer<DiagramTextItem> note = focus ? qobject_cast<DiagramTextItem *>(focus->toGraphicsObject()) : nullptr;
         if (!text.isEmpty())
             QTest::keyClicks(view.get(), text);
-        scene->setMode(DiagramScene::DrawLine);
-        clickAt(view.get(), QPointF(390, 290));
+        leave();
         return note;
     }
 
-    // Makes a recorded note editable again by a double click (press, release, double click,
-    // release) and gives it the focus with one more click.
+    // Makes a recorded note editable again by a double click, as a user makes it: press,
+    // release, double click, release.
     void reopen(DiagramTextItem *note)
     {
         const QPointF inside = note->mapToScene(note->boundingRect().center());
         clickAt(view.get(), inside);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, viewportPoint(view.get(), inside));
         releaseAt(view.get(), inside);
-        clickAt(view.get(), inside);
+    }
+
+    // A click on the bare picture in a mode where a click draws nothing.
+    void leave()
+    {
+        scene->setMode(DiagramScene::DrawLine);
+        clickAt(view.get(), QPointF(390, 290));
     }
 };
 
@@ -112,6 +118,8 @@ private slots:
 
     void noteRecordedOnce();
     void emptyNoteRemoved();
+    void doubleClickEditsNote_data();
+    void doubleClickEditsNote();
     void emptiedRecordedNoteStaysWithItsCommand();
 
     void undoRedoNeverDuplicates();
@@ -326,6 +334,43 @@ void TestDiagramScene::emptyNoteRemoved()
     QVERIFY(d->annotations().isEmpty());
     QCOMPARE(d->stack.count(), 0);
     QTRY_VERIFY(note.isNull());
+}
+
+void TestDiagramScene::doubleClickEditsNote_data()
+{
+    QTest::addColumn<DiagramScene::Mode>("mode");
+    QTest::addColumn<int>("measuredLines"); // what the clicks of the double click record
+
+    // In the note button's own mode a click places a new note instead.
+    for (auto mode : {DiagramScene::DrawLine, DiagramScene::DrawArrow, DiagramScene::SelectItems,
+                      DiagramScene::MeasureDiameterCircle})
+        QTest::newRow(QMetaEnum::fromType<DiagramScene::Mode>().valueToKey(mode)) << mode << 0;
+    // Its first click is a measurement of length 0, as any click in that mode.
+    QTest::newRow("MeasureAnyAngleLine") << DiagramScene::MeasureAnyAngleLine << 1;
+}
+
+// The typing right after the double click goes into the note.
+void TestDiagramScene::doubleClickEditsNote()
+{
+    QFETCH(DiagramScene::Mode, mode);
+    QFETCH(int, measuredLines);
+
+    const QPointer<DiagramTextItem> note = d->writeNote(QPointF(60, 80), "Hello");
+    QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
+    d->scene->setMode(mode);
+    d->reopen(note);
+    QCOMPARE(note->textInteractionFlags(), Qt::TextEditorInteraction);
+    QVERIFY(note->hasFocus());
+    QTest::keyClicks(d->view.get(), "Bye");
+    QCOMPARE(note->toPlainText(), QString("Bye")); // the word clicked on was selected
+
+    d->leave();
+    QCOMPARE(note->toPlainText(), QString("Bye"));
+    QCOMPARE(d->stack.count(), 1 + measuredLines);
+    const QList<MeasureLine *> lines = itemsOf<MeasureLine>(d->scene.get());
+    QCOMPARE(lines.size(), measuredLines);
+    for (MeasureLine *line : lines)
+        QCOMPARE(line->line().length(), 0.0);
 }
 
 // A recorded note emptied later leaves the picture, but its command still holds it: undo and
