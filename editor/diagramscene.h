@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AddCommand;
 class DiagramTextItem;
 class MeasureTool;
 class MeasureTool_Angle;
@@ -84,7 +85,12 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
 
+private slots:
+    void dropForgottenSteps();
+
 private:
+    void discardNote(DiagramTextItem *note);
+    AddCommand *commandOf(const QGraphicsItem *item) const;
     void pressLine(QGraphicsLineItem *line, const QPointF &pos);
     void pressNote(const QPointF &pos);
     void releaseLine(const QPointF &pos);
@@ -101,6 +107,9 @@ private:
     std::unique_ptr<QPainterPath> freehandPath;
     QGraphicsPathItem *freehandItem = nullptr;
     QGraphicsRectItem *rectItem = nullptr;
+    // An undo that only dropped the step of an emptied note goes on to the step below.
+    bool undoPending = false;
+    bool droppingSteps = false;
 };
 
 #endif // DIAGRAMSCENE_H
