@@ -7,6 +7,8 @@
 #include "itemstyle.h"
 #include "magdialog.h"
 #include "measureangle.h"
+#include "measurecircle.h"
+#include "measurehalfcircle.h"
 #include "measureline.h"
 #include "measuretool_angle.h"
 #include "measuretool_circle.h"
@@ -66,6 +68,17 @@ void DiagramScene::clearTools()
     halfCircleTool.reset();
     angleTool.reset();
     currentTool = nullptr;
+}
+
+void DiagramScene::relabelMeasurements()
+{
+    // An angle's label has no unit: only lengths change.
+    for (QGraphicsItem *item : items()) {
+        if (item->type() == MeasureLine::Type)
+            static_cast<MeasureLine *>(item)->prepareRelabel();
+        else if (item->type() == MeasureCircle::Type || item->type() == MeasureHalfCircle::Type)
+            static_cast<MeasureCircle *>(item)->prepareRelabel();
+    }
 }
 
 void DiagramScene::setMode(DiagramScene::Mode mode)

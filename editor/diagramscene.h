@@ -58,6 +58,9 @@ public:
 
     // Deletes every measure tool and forgets the current one.  Ends a continuous-line chain.
     void clearTools();
+    // To be called just before the unit or the calibration changes: the labels of the measuring
+    // items change with them, and so do their bounds.
+    void relabelMeasurements();
 
     // Reached directly by the measure tools, the measuring items and the editor window.
     MeasureTool *currentTool = nullptr;

@@ -500,9 +500,9 @@ void PreviewWindow::itemSelected(QGraphicsItem *item)
 
 void PreviewWindow::unitChanged(QAction *action)
 {
+    // Every measurement shows the new unit at once, in bounds that fit its new label.
+    scene->relabelMeasurements();
     measureStyle.unit = action->data().toInt();
-    // Every measurement shows the new unit at once.
-    scene->update();
 }
 
 void PreviewWindow::penStyleChanged(int index)
