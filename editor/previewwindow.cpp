@@ -473,13 +473,28 @@ void PreviewWindow::lineColorChange()
     qobject_cast<QAction *>(sender())->setIcon(colorIcon(color));
 }
 
+namespace {
+// The face that a font is drawn with, named as the font dialog lists it.  The dialog lists the
+// installed families and their styles only: given a substitute name (the application's
+// "Arial" where there is none) or no style name it would select its first family or style,
+// and accepting it unchanged would change the font.
+QFont installedFace(const QFont &font)
+{
+    const QFontInfo drawn(font);
+    QFont face = font;
+    face.setFamily(drawn.family());
+    face.setStyleName(drawn.styleName());
+    return face;
+}
+} // namespace
+
 void PreviewWindow::handleFontChange()
 {
     ItemStyle *style = senderStyle();
     if (!style)
         return;
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, style->font, this);
+    const QFont font = QFontDialog::getFont(&ok, installedFace(style->font), this);
     if (!ok)
         return;
     style->font = font;
