@@ -14,13 +14,26 @@ AddCommand::AddCommand(QGraphicsItem *item, QGraphicsScene *scene, QUndoCommand 
 AddCommand::~AddCommand()
 {
     // Undone: nobody else holds the item any more.
-    if (!item->scene())
+    if (item && !item->scene())
         delete item;
+}
+
+void AddCommand::forgetItem()
+{
+    item = nullptr;
+    setObsolete(true);
 }
 
 void AddCommand::undo()
 {
-    // A note emptied after it was recorded has already left the scene (the command keeps it).
+    // A note still being edited settles before it goes: left empty, it leaves the history
+    // there and then, and this step with it.
+    undoing = true;
+    item->clearFocus();
+    undoing = false;
+    if (isObsolete())
+        return;
+    // Taken off the picture without the history knowing (the editor's deleteItem).
     if (item->scene() == scene)
         scene->removeItem(item);
     scene->update();

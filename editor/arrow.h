@@ -23,6 +23,9 @@ public:
     QPolygonF headPolygon() const { return head; }
 
 private:
+    // The head triangle for a line: its end point and two corners; none without a length.
+    static QPolygonF headFor(const QLineF &line);
+
     QColor color;
     QPolygonF head;
 };

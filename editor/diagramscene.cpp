@@ -7,6 +7,8 @@
 #include "itemstyle.h"
 #include "magdialog.h"
 #include "measureangle.h"
+#include "measurecircle.h"
+#include "measurehalfcircle.h"
 #include "measureline.h"
 #include "measuretool_angle.h"
 #include "measuretool_circle.h"
@@ -47,6 +49,8 @@ DiagramScene::DiagramScene(ItemStyle *drawStyle, ItemStyle *noteStyle, ItemStyle
     , noteStyle(noteStyle)
 {
     pictureInfo->measureStyle = measureStyle;
+    if (undoStack)
+        connect(undoStack, &QUndoStack::indexChanged, this, &DiagramScene::dropForgottenSteps);
 }
 
 DiagramScene::~DiagramScene()
@@ -64,6 +68,17 @@ void DiagramScene::clearTools()
     halfCircleTool.reset();
     angleTool.reset();
     currentTool = nullptr;
+}
+
+void DiagramScene::relabelMeasurements()
+{
+    // An angle's label has no unit: only lengths change.
+    for (QGraphicsItem *item : items()) {
+        if (item->type() == MeasureLine::Type)
+            static_cast<MeasureLine *>(item)->prepareRelabel();
+        else if (item->type() == MeasureCircle::Type || item->type() == MeasureHalfCircle::Type)
+            static_cast<MeasureCircle *>(item)->prepareRelabel();
+    }
 }
 
 void DiagramScene::setMode(DiagramScene::Mode mode)
@@ -99,14 +114,58 @@ void DiagramScene::editorLostFocus(DiagramTextItem *item)
     item->setTextCursor(cursor);
 
     if (item->toPlainText().isEmpty()) {
-        removeItem(item);
-        // A recorded note belongs to its command from now on, which deletes it when it goes.
-        if (!item->data(RecordedKey).toBool())
-            item->deleteLater();
+        discardNote(item);
     } else if (!item->data(RecordedKey).toBool()) {
         item->setData(RecordedKey, true);
         undoStack->push(new AddCommand(item, this));
     }
+}
+
+void DiagramScene::discardNote(DiagramTextItem *note)
+{
+    // A recorded note leaves the history with the picture: its step would change nothing, and
+    // a redo would bring back an empty note.
+    AddCommand *command = commandOf(note);
+    if (command)
+        command->forgetItem();
+    removeItem(note);
+    // Later: the note is still in its focus-out handler.
+    note->deleteLater();
+    if (command && command->isUndoing())
+        undoPending = true; // the stack drops the step it is undoing, and comes back here
+    else
+        dropForgottenSteps();
+}
+
+AddCommand *DiagramScene::commandOf(const QGraphicsItem *item) const
+{
+    for (int i = 0; i < undoStack->count(); ++i) {
+        auto *command = dynamic_cast<const AddCommand *>(undoStack->command(i));
+        // The stack hands its commands out read-only; they are still ours to change.
+        if (command && command->graphicsItem() == item)
+            return const_cast<AddCommand *>(command);
+    }
+    return nullptr;
+}
+
+// Runs at every change of the stack's index, its own undos below included, so that the next step
+// to undo is never one that changes nothing.  A step to redo never is: a note leaves the picture
+// only while its step is done, and an undo that reaches a forgotten step drops it.
+void DiagramScene::dropForgottenSteps()
+{
+    if (droppingSteps)
+        return;
+    droppingSteps = true;
+    for (;;) {
+        // The stack drops an obsolete step without undoing it.
+        while (undoStack->index() > 0 && undoStack->command(undoStack->index() - 1)->isObsolete())
+            undoStack->undo();
+        if (!undoPending)
+            break;
+        undoPending = false;
+        undoStack->undo();
+    }
+    droppingSteps = false;
 }
 
 void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AddCommand;
 class DiagramTextItem;
 class MeasureTool;
 class MeasureTool_Angle;
@@ -57,6 +58,9 @@ public:
 
     // Deletes every measure tool and forgets the current one.  Ends a continuous-line chain.
     void clearTools();
+    // To be called just before the unit or the calibration changes: the labels of the measuring
+    // items change with them, and so do their bounds.
+    void relabelMeasurements();
 
     // Reached directly by the measure tools, the measuring items and the editor window.
     MeasureTool *currentTool = nullptr;
@@ -84,7 +88,12 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
 
+private slots:
+    void dropForgottenSteps();
+
 private:
+    void discardNote(DiagramTextItem *note);
+    AddCommand *commandOf(const QGraphicsItem *item) const;
     void pressLine(QGraphicsLineItem *line, const QPointF &pos);
     void pressNote(const QPointF &pos);
     void releaseLine(const QPointF &pos);
@@ -101,6 +110,9 @@ private:
     std::unique_ptr<QPainterPath> freehandPath;
     QGraphicsPathItem *freehandItem = nullptr;
     QGraphicsRectItem *rectItem = nullptr;
+    // An undo that only dropped the step of an emptied note goes on to the step below.
+    bool undoPending = false;
+    bool droppingSteps = false;
 };
 
 #endif // DIAGRAMSCENE_H

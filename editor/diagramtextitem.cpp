@@ -18,7 +18,12 @@ void DiagramTextItem::focusOutEvent(QFocusEvent *event)
 
 void DiagramTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (textInteractionFlags() == Qt::NoTextInteraction)
+    if (textInteractionFlags() == Qt::NoTextInteraction) {
         setTextInteractionFlags(Qt::TextEditorInteraction);
+        // The scene handed out the focus before this event reached the note, which could not
+        // take it then; without it the double click would neither place the cursor nor take
+        // the typing.
+        setFocus(Qt::MouseFocusReason);
+    }
     QGraphicsTextItem::mouseDoubleClickEvent(event);
 }

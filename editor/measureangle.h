@@ -31,6 +31,13 @@ public:
     qreal value() const { return arm1.angleTo(arm2); }
 
 private:
+    // The square the arc is drawn in, about the vertex.
+    QRectF arcRect() const;
+    // Where the label is drawn, in the first arm's frame: along the arm from the vertex, and
+    // on past its end when the arm is shorter than the label.
+    QRectF labelRect(const QString &text) const;
+    QString label() const;
+
     const PictureInfo *info;
     QLineF arm1;
     QLineF arm2;

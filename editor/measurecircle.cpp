@@ -33,10 +33,23 @@ QRectF MeasureCircle::circleRect(const QLineF &line) const
     return rect;
 }
 
+QString MeasureCircle::label() const
+{
+    const double v = info->lengthInUnit(circleRect(line()).width() / 2);
+    return QLatin1String("D=") + info->formatLength(2 * v) + roundLabel(v);
+}
+
+QString MeasureCircle::roundLabel(double r) const
+{
+    return QLatin1String("\nC=") + info->formatLength(2 * r * Pi) + QLatin1String("\nS=")
+        + info->formatLength(Pi * r * r) + QLatin1String("^2");
+}
+
+// The label standing centred in the circle, as painted, may reach beyond it.
 QRectF MeasureCircle::boundingRect() const
 {
     const QRectF circle = circleRect(line());
-    QRectF text(QPointF(0, 0), textSize(info, QStringLiteral("R= 0.000000 MM\nC= 0.000000 MM\nS= 0.000000 MM^2")));
+    QRectF text(QPointF(0, 0), textSize(font, label()));
     text.moveCenter(circle.center());
     const qreal e = margin(pen);
     return circle.united(text).normalized().adjusted(-e, -e, e, e);
@@ -51,10 +64,10 @@ void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
 {
     Q_UNUSED(option)
     Q_UNUSED(widget)
-    paintCircle(painter, false);
+    paintCircle(painter);
 }
 
-void MeasureCircle::paintCircle(QPainter *painter, bool byRadius)
+void MeasureCircle::paintCircle(QPainter *painter)
 {
     const QRectF circle = circleRect(line());
     const qreal r = circle.width() / 2;
@@ -64,12 +77,8 @@ void MeasureCircle::paintCircle(QPainter *painter, bool byRadius)
     painter->drawLine(line());
     painter->drawEllipse(circle);
 
-    const double v = info->lengthInUnit(r);
-    const QString first = byRadius ? QLatin1String("R=") + info->formatLength(v)
-                                   : QLatin1String("D=") + info->formatLength(2 * v);
-    const QString text = first + QLatin1String("\nC=") + info->formatLength(2 * v * Pi)
-        + QLatin1String("\nS=") + info->formatLength(Pi * v * v) + QLatin1String("^2");
-    QRectF textRect(QPointF(0, 0), textSize(info, text));
+    const QString text = label();
+    QRectF textRect(QPointF(0, 0), textSize(font, text));
     textRect.moveCenter(circle.center());
     painter->setPen(textPen(pen, textColor));
     painter->drawText(circle.united(textRect), Qt::AlignCenter | Qt::TextDontClip, text);

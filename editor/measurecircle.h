@@ -25,11 +25,16 @@ public:
     int type() const override { return Type; }
     // The circle's square for a line: here the line is a diameter.
     virtual QRectF circleRect(const QLineF &line) const;
+    // The label, and so the bounds, are about to change with the unit or the calibration.
+    void prepareRelabel() { prepareGeometryChange(); }
 
 protected:
-    // Draws the line, the circle and the three-line label whose first line names the
-    // radius or the diameter.
-    void paintCircle(QPainter *painter, bool byRadius);
+    // The three-line label: diameter, circumference and area.
+    virtual QString label() const;
+    // The circumference and area lines for the radius r in the measuring unit.
+    QString roundLabel(double r) const;
+    // Draws the line, the circle and the label.
+    void paintCircle(QPainter *painter);
 
     const PictureInfo *info;
     QFont font;

@@ -1,5 +1,7 @@
 #include "measurehalfcircle.h"
 
+#include "pictureinfo.h"
+
 MeasureHalfCircle::MeasureHalfCircle(QGraphicsItem *parent, DiagramScene *scene)
     : MeasureCircle(parent, scene)
 {
@@ -15,5 +17,11 @@ void MeasureHalfCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 {
     Q_UNUSED(option)
     Q_UNUSED(widget)
-    paintCircle(painter, true);
+    paintCircle(painter);
+}
+
+QString MeasureHalfCircle::label() const
+{
+    const double v = info->lengthInUnit(line().length());
+    return QLatin1String("R=") + info->formatLength(v) + roundLabel(v);
 }

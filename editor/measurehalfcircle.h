@@ -14,6 +14,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
     int type() const override { return Type; }
     QRectF circleRect(const QLineF &line) const override;
+
+protected:
+    // The three-line label: radius, circumference and area.
+    QString label() const override;
 };
 
 #endif // MEASUREHALFCIRCLE_H

@@ -1,8 +1,5 @@
 #include "measureitempaint.h"
 
-#include "itemstyle.h"
-#include "pictureinfo.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -23,9 +20,8 @@ QPen textPen(const QPen &pen, const QColor &textColor)
     return p;
 }
 
-QSizeF textSize(const PictureInfo *info, const QString &text)
+QSizeF textSize(const QFont &font, const QString &text)
 {
-    const QFont font = info->measureStyle ? info->measureStyle->font : QFont();
     return QFontMetricsF(font).size(0, text);
 }
 

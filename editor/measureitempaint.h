@@ -9,7 +9,6 @@
 #include <QTransform>
 
 class QPainter;
-struct PictureInfo;
 
 // What the measuring items share when they paint and size themselves.
 namespace MeasureItemPaint {
@@ -18,8 +17,8 @@ namespace MeasureItemPaint {
 void prepare(QPainter *painter, const QFont &font, const QPen &pen);
 // The pen labels are drawn with: the item's pen in its text colour.
 QPen textPen(const QPen &pen, const QColor &textColor);
-// A label's size in the measuring style's current font, line by line.
-QSizeF textSize(const PictureInfo *info, const QString &text);
+// A label's size in the font it is drawn with, line by line.
+QSizeF textSize(const QFont &font, const QString &text);
 // The margin around an item drawn with a pen of this width.
 qreal margin(const QPen &pen);
 // Turning by a line's angle about a point: the frame in which that line runs to the right.

@@ -28,9 +28,8 @@ QRectF MeasureLine::boundingRect() const
     const QLineF l = line();
     const QPointF p1 = l.p1();
     const qreal length = l.length();
-    // Sized for the unconverted length: near enough to the label, and independent of the
-    // calibration.
-    const QSizeF size = textSize(info, QString::number(length, 'f', 3) + QLatin1Char(' ') + info->unitName());
+    // The label as painted: the one it draws, in the font it draws it with.
+    const QSizeF size = textSize(font, label());
     const int whole = int(length);
     QRectF rect;
     if (whole > size.width())
@@ -39,6 +38,11 @@ QRectF MeasureLine::boundingRect() const
         rect = QRectF(p1.x() - int((size.width() - whole) * 0.5), p1.y(), size.width(), size.height() + 4);
     const qreal e = margin(pen);
     return frameAlong(p1, l.angle()).mapRect(rect).normalized().adjusted(-e, -e, e, e);
+}
+
+QString MeasureLine::label() const
+{
+    return info->formatLength(info->lengthInUnit(line().length()));
 }
 
 QPainterPath MeasureLine::shape() const
@@ -68,7 +72,7 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
 
     m_value = info->lengthInUnit(length);
     const QString text = info->formatLength(m_value);
-    const QSizeF size = textSize(info, text);
+    const QSizeF size = textSize(font, text);
     painter->setPen(textPen(pen, textColor));
     painter->drawText(QRectF(p1.x(), p1.y(), int(length), size.height() + 4),
                       Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom | Qt::TextDontClip, text);

@@ -10,7 +10,8 @@ class DiagramScene;
 struct PictureInfo;
 
 // A measured straight line with a tick at each end and its length below it, in the measuring
-// unit and at the picture's calibration as they are when it paints.
+// unit and at the picture's calibration as they are when it paints, in the font it was made
+// with.
 class MeasureLine : public QGraphicsLineItem
 {
 public:
@@ -26,8 +27,12 @@ public:
 
     // The length as last painted, in the unit it was shown in.
     double value() const { return m_value; }
+    // The label, and so the bounds, are about to change with the unit or the calibration.
+    void prepareRelabel() { prepareGeometryChange(); }
 
 private:
+    QString label() const;
+
     const PictureInfo *info;
     double m_value = 0.0;
     QFont font;

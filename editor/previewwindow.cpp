@@ -483,13 +483,28 @@ void PreviewWindow::lineColorChange()
     qobject_cast<QAction *>(sender())->setIcon(colorIcon(color));
 }
 
+namespace {
+// The face that a font is drawn with, named as the font dialog lists it.  The dialog lists the
+// installed families and their styles only: given a substitute name (the application's
+// "Arial" where there is none) or no style name it would select its first family or style,
+// and accepting it unchanged would change the font.
+QFont installedFace(const QFont &font)
+{
+    const QFontInfo drawn(font);
+    QFont face = font;
+    face.setFamily(drawn.family());
+    face.setStyleName(drawn.styleName());
+    return face;
+}
+} // namespace
+
 void PreviewWindow::handleFontChange()
 {
     ItemStyle *style = senderStyle();
     if (!style)
         return;
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, style->font, this);
+    const QFont font = QFontDialog::getFont(&ok, installedFace(style->font), this);
     if (!ok)
         return;
     style->font = font;
@@ -510,9 +525,9 @@ void PreviewWindow::itemSelected(QGraphicsItem *item)
 
 void PreviewWindow::unitChanged(QAction *action)
 {
+    // Every measurement shows the new unit at once, in bounds that fit its new label.
+    scene->relabelMeasurements();
     measureStyle.unit = action->data().toInt();
-    // Every measurement shows the new unit at once.
-    scene->update();
 }
 
 void PreviewWindow::penStyleChanged(int index)

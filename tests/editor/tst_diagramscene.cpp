@@ -4,6 +4,7 @@
 #include "diagramscene.h"
 #include "diagramtextitem.h"
 #include "itemstyle.h"
+#include "measureline.h"
 #include "testutil.h"
 #include "editorfixture.h"
 #include "viewgestures.h"
@@ -74,20 +75,60 @@ struct Drawing : DrawingScene
         QPointer<DiagramTextItem> note = focus ? qobject_cast<DiagramTextItem *>(focus->toGraphicsObject()) : nullptr;
         if (!text.isEmpty())
             QTest::keyClicks(view.get(), text);
-        scene->setMode(DiagramScene::DrawLine);
-        clickAt(view.get(), QPointF(390, 290));
+        leave();
         return note;
     }
 
-    // Makes a recorded note editable again by a double click (press, release, double click,
-    // release) and gives it the focus with one more click.
+    // Makes a recorded note editable again by a double click, as a user makes it: press,
+    // release, double click, release.
     void reopen(DiagramTextItem *note)
     {
         const QPointF inside = note->mapToScene(note->boundingRect().center());
         clickAt(view.get(), inside);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, viewportPoint(view.get(), inside));
         releaseAt(view.get(), inside);
-        clickAt(view.get(), inside);
+    }
+
+    // Reopens a note and deletes all its text; it keeps the focus.
+    void empty(DiagramTextItem *note)
+    {
+        reopen(note);
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view.get(), Qt::Key_Delete);
+    }
+
+    // Undoes (or redoes) while the stack offers it; every step must change what the picture
+    // shows and show no empty note.  The number of steps, or -1 at one that failed.
+    int pressAll(bool (QUndoStack::*offered)() const, void (QUndoStack::*press)())
+    {
+        const auto shown = [this] {
+            const QList<QGraphicsItem *> items = annotations();
+            return QSet<QGraphicsItem *>(items.begin(), items.end());
+        };
+        int presses = 0;
+        while ((stack.*offered)()) {
+            const QSet<QGraphicsItem *> before = shown();
+            (stack.*press)();
+            ++presses;
+            if (shown() == before) {
+                qWarning("step %d changed nothing", presses);
+                return -1;
+            }
+            for (DiagramTextItem *note : itemsOf<DiagramTextItem>(scene.get())) {
+                if (note->toPlainText().isEmpty()) {
+                    qWarning("step %d shows an empty note", presses);
+                    return -1;
+                }
+            }
+        }
+        return presses;
+    }
+
+    // A click on the bare picture in a mode where a click draws nothing.
+    void leave()
+    {
+        scene->setMode(DiagramScene::DrawLine);
+        clickAt(view.get(), QPointF(390, 290));
     }
 };
 
@@ -112,7 +153,10 @@ private slots:
 
     void noteRecordedOnce();
     void emptyNoteRemoved();
-    void emptiedRecordedNoteStaysWithItsCommand();
+    void doubleClickEditsNote_data();
+    void doubleClickEditsNote();
+    void emptiedNoteLeavesTheHistory_data();
+    void emptiedNoteLeavesTheHistory();
 
     void undoRedoNeverDuplicates();
     void newItemAfterUndoDeletesTheUndone();
@@ -328,32 +372,99 @@ void TestDiagramScene::emptyNoteRemoved()
     QTRY_VERIFY(note.isNull());
 }
 
-// A recorded note emptied later leaves the picture, but its command still holds it: undo and
-// redo act on it, and it is deleted once, when the undone command goes.
-void TestDiagramScene::emptiedRecordedNoteStaysWithItsCommand()
+void TestDiagramScene::doubleClickEditsNote_data()
 {
-    const QPointer<DiagramTextItem> note = d->writeNote(QPointF(60, 80), "abc");
-    QCOMPARE(d->stack.count(), 1);
+    QTest::addColumn<DiagramScene::Mode>("mode");
+    QTest::addColumn<int>("measuredLines"); // what the clicks of the double click record
 
+    // In the note button's own mode a click places a new note instead.
+    for (auto mode : {DiagramScene::DrawLine, DiagramScene::DrawArrow, DiagramScene::SelectItems,
+                      DiagramScene::MeasureDiameterCircle})
+        QTest::newRow(QMetaEnum::fromType<DiagramScene::Mode>().valueToKey(mode)) << mode << 0;
+    // Its first click is a measurement of length 0, as any click in that mode.
+    QTest::newRow("MeasureAnyAngleLine") << DiagramScene::MeasureAnyAngleLine << 1;
+}
+
+// The typing right after the double click goes into the note.
+void TestDiagramScene::doubleClickEditsNote()
+{
+    QFETCH(DiagramScene::Mode, mode);
+    QFETCH(int, measuredLines);
+
+    const QPointer<DiagramTextItem> note = d->writeNote(QPointF(60, 80), "Hello");
+    QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
+    d->scene->setMode(mode);
     d->reopen(note);
+    QCOMPARE(note->textInteractionFlags(), Qt::TextEditorInteraction);
     QVERIFY(note->hasFocus());
-    QTest::keyClick(d->view.get(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(d->view.get(), Qt::Key_Delete);
-    QVERIFY(note->toPlainText().isEmpty());
-    clickAt(d->view.get(), QPointF(390, 290));
+    QTest::keyClicks(d->view.get(), "Bye");
+    QCOMPARE(note->toPlainText(), QString("Bye")); // the word clicked on was selected
 
-    QTest::qWait(50); // a deferred deletion would have run by now
-    QVERIFY(!note.isNull());
-    QCOMPARE(d->stack.count(), 1);
-    QVERIFY(d->annotations().isEmpty());
+    d->leave();
+    QCOMPARE(note->toPlainText(), QString("Bye"));
+    QCOMPARE(d->stack.count(), 1 + measuredLines);
+    const QList<MeasureLine *> lines = itemsOf<MeasureLine>(d->scene.get());
+    QCOMPARE(lines.size(), measuredLines);
+    for (MeasureLine *line : lines)
+        QCOMPARE(line->line().length(), 0.0);
+}
 
-    d->stack.undo();
-    d->stack.redo();
-    QVERIFY(!note.isNull());
-    d->stack.undo();
-    QVERIFY(!note->scene());
-    d->stack.clear();
-    QVERIFY(note.isNull());
+void TestDiagramScene::emptiedNoteLeavesTheHistory_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("undoSteps");
+    QTest::addColumn<int>("redoSteps");
+
+    // "empty n" empties the n-th note written and leaves it; "and undo" undoes while it is
+    // still being edited.
+    QTest::newRow("the only step") << QStringList{"note", "empty 1"} << 0 << 0;
+    QTest::newRow("between two steps") << QStringList{"line", "note", "rect", "empty 1"} << 2 << 2;
+    QTest::newRow("below a step to redo") << QStringList{"line", "note", "rect", "undo", "empty 1"} << 1 << 2;
+    QTest::newRow("the last step, undone while edited") << QStringList{"line", "note", "empty 1 and undo"} << 0 << 1;
+    QTest::newRow("two notes") << QStringList{"note", "line", "note", "rect", "empty 2", "empty 1"} << 2 << 2;
+}
+
+// A note emptied after it was recorded leaves the picture and its step leaves the history:
+// every undo and redo left changes what the picture shows, and no empty note comes back.  The
+// note is deleted once.
+void TestDiagramScene::emptiedNoteLeavesTheHistory()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, undoSteps);
+    QFETCH(int, redoSteps);
+
+    QList<QPointer<DiagramTextItem>> notes;
+    QList<QPointer<DiagramTextItem>> emptied;
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString step = steps.at(i);
+        const qreal y = 20 + 30 * i;
+        if (step == "note") {
+            notes << d->writeNote(QPointF(40, y), "note");
+        } else if (step == "line" || step == "rect") {
+            d->scene->setMode(step == "line" ? DiagramScene::DrawLine : DiagramScene::DrawRectangle);
+            drag(d->view.get(), QPointF(200, y), QPointF(300, y + 20));
+        } else if (step == "undo") {
+            d->stack.undo();
+        } else {
+            const QPointer<DiagramTextItem> note = notes.value(step.section(' ', 1, 1).toInt() - 1);
+            QVERIFY(note);
+            d->scene->setMode(DiagramScene::DrawLine); // a click draws nothing
+            d->empty(note);
+            QVERIFY(note->toPlainText().isEmpty());
+            if (step.endsWith("and undo"))
+                d->stack.undo();
+            else
+                d->leave();
+            QVERIFY(!d->annotations().contains(note));
+            emptied << note;
+        }
+    }
+
+    QCOMPARE(d->pressAll(&QUndoStack::canUndo, &QUndoStack::undo), undoSteps);
+    QCOMPARE(d->pressAll(&QUndoStack::canRedo, &QUndoStack::redo), redoSteps);
+
+    for (const QPointer<DiagramTextItem> &note : emptied)
+        QTRY_VERIFY(note.isNull());
 }
 
 void TestDiagramScene::undoRedoNeverDuplicates()

@@ -13,12 +13,34 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGraphicsLineItem>
 #include <QPainter>
 #include <QSpinBox>
 
 using namespace editortest;
+
+namespace {
+
+// An italic or oblique face the font dialog can show: it lists installed families and their
+// styles only.  The family the default font is drawn with comes first.
+QFont slantedFace(int pointSize)
+{
+    const QFontDatabase fonts;
+    QStringList families = fonts.families();
+    families.prepend(QFontInfo(QFont()).family());
+    for (const QString &family : families) {
+        for (const QString &style : fonts.styles(family)) {
+            const QFont face = fonts.font(family, style, pointSize);
+            if (face.italic() && face.weight() == QFont::Normal)
+                return face;
+        }
+    }
+    return QFont();
+}
+
+} // namespace
 
 class TestEditorCommands : public QObject
 {
@@ -32,6 +54,8 @@ private slots:
     void toolChoice();
     void lineColourReachesNewItemsOnly();
     void noteFontAndColourReachNewNotesOnly();
+    void fontDialogOpensOnTheFaceShown_data();
+    void fontDialogOpensOnTheFaceShown();
     void penWidthAndStyleReachNewItemsOnly();
     void unitRelabelsEveryMeasurement();
     void styleSlotsNeedTheirEntry();
@@ -180,15 +204,15 @@ void TestEditorCommands::noteFontAndColourReachNewNotesOnly()
     const QFont measureFont = measureStyle->font;
     DiagramTextItem *before = writeNote(QPointF(20, 20), "before");
 
-    QFont big = QApplication::font();
-    big.setPointSize(20);
-    big.setItalic(true);
+    const QFont big = slantedFace(20);
+    QVERIFY2(big.italic(), "no italic or oblique face installed");
     answerNextDialog<QFontDialog>([big](QFontDialog *dialog) { dialog->setCurrentFont(big); });
     chooseFont->trigger();
     const QColor darkGreen(0, 100, 0);
     answerNextDialog<QColorDialog>([darkGreen](QColorDialog *dialog) { dialog->setCurrentColor(darkGreen); });
     textColour->trigger();
 
+    QCOMPARE(noteStyle->font.family(), big.family());
     QCOMPARE(noteStyle->font.pointSize(), 20);
     QVERIFY(noteStyle->font.italic());
     QCOMPARE(chooseFont->font(), noteStyle->font);
@@ -210,6 +234,32 @@ void TestEditorCommands::noteFontAndColourReachNewNotesOnly()
     chooseFont->trigger();
     QCOMPARE(closer.closed(), 1);
     QCOMPARE(noteStyle->font.pointSize(), 20);
+}
+
+void TestEditorCommands::fontDialogOpensOnTheFaceShown_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("notes") << "note";
+    QTest::newRow("measurements") << "measure";
+}
+
+// The default font is named as the application names it, which need not be an installed
+// family; accepted as it opens, the dialog keeps the face that texts are drawn in.
+void TestEditorCommands::fontDialogOpensOnTheFaceShown()
+{
+    QFETCH(QString, menu);
+    QAction *chooseFont = menu == "note" ? entry(e->noteButton()->menu(), "Choose Font")
+                                         : entry(submenu(measureMenu, "Text Properties"), "Choose Font");
+    ItemStyle *style = styleOf(chooseFont);
+    const QFontInfo before(style->font);
+
+    answerNextDialog<QFontDialog>([](QFontDialog *) {});
+    chooseFont->trigger();
+    const QFontInfo after(style->font);
+    QCOMPARE(after.family(), before.family());
+    QCOMPARE(after.styleName(), before.styleName());
+    QCOMPARE(after.pointSize(), before.pointSize());
+    QCOMPARE(after.italic(), before.italic());
 }
 
 void TestEditorCommands::penWidthAndStyleReachNewItemsOnly()

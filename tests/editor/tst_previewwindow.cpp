@@ -1,8 +1,10 @@
 // The editor window as built: its tool bars, menus and the data their entries carry, its
 // starting state and magnification field, and one editor per photo opened from the gallery.
+#include "diagramtextitem.h"
 #include "editorwindow.h"
 #include "modalanswers.h"
 #include "../app/galleryentries.h"
+#include "modalanswers.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
 #include "photoview.h"
@@ -66,6 +68,7 @@ private slots:
     void magnificationShown_data();
     void magnificationShown();
     void undoAndRedoFollowTheHistory();
+    void emptiedNoteTakesNoPress();
     void oneEditorPerPhoto();
     void pictureThatCannotBeReadOpensNoEditor_data();
     void pictureThatCannotBeReadOpensNoEditor();
@@ -331,6 +334,56 @@ void TestPreviewWindow::undoAndRedoFollowTheHistory()
     QCOMPARE(e.scene()->items().size(), 1);
     redo->trigger();
     QCOMPARE(e.scene()->items().size(), 2);
+}
+
+// A recorded note emptied while Undo is pressed goes with that press, and the press still undoes
+// the step below it: the buttons then offer only steps that change the picture, and with
+// everything undone closing asks nothing.
+void TestPreviewWindow::emptiedNoteTakesNoPress()
+{
+    EditorWindow e(3780, EditorWindow::Hidden, EditorWindow::DeleteAtEnd);
+    QVERIFY(e.activate());
+    QAction *undo = tool(e.window, "Undo");
+    QAction *redo = tool(e.window, "Redo");
+    QVERIFY(undo && redo);
+    QMenu *drawMenu = e.drawButton()->menu();
+
+    entry(drawMenu, "Rectangle")->trigger();
+    drag(e.view(), QPointF(100, 100), QPointF(160, 150));
+    EditorWindow::clickMainPart(e.noteButton());
+    clickAt(e.view(), QPointF(30, 30));
+    QPointer<DiagramTextItem> note = qobject_cast<DiagramTextItem *>(e.scene()->focusItem()->toGraphicsObject());
+    QVERIFY(note);
+    QTest::keyClicks(e.view(), "note");
+    entry(drawMenu, "Line")->trigger(); // a click draws nothing
+    clickAt(e.view(), QPointF(300, 220));
+    QCOMPARE(e.undoStack()->count(), 2);
+
+    const QPointF inside = note->mapToScene(note->boundingRect().center());
+    clickAt(e.view(), inside);
+    QTest::mouseDClick(e.view()->viewport(), Qt::LeftButton, Qt::NoModifier, viewportPoint(e.view(), inside));
+    releaseAt(e.view(), inside);
+    QTest::keyClick(e.view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e.view(), Qt::Key_Delete);
+    QVERIFY(note->hasFocus());
+    QVERIFY(note->toPlainText().isEmpty());
+
+    undo->trigger();
+    QCOMPARE(annotationCount(e.window), 0);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(annotationCount(e.window), 1);
+    QCOMPARE(itemsOf<QGraphicsRectItem>(e.scene()).size(), 1);
+    QVERIFY(!redo->isEnabled());
+    QTRY_VERIFY(note.isNull());
+
+    undo->trigger();
+    ModalScript script;
+    QVERIFY(e.window->close());
+    flushDeletes();
+    QCOMPARE(script.met.size(), 0);
+    QVERIFY(e.window.isNull());
 }
 
 // Opening a photo that has an editor raises it; another photo gets a window of its own; a
