@@ -818,6 +818,8 @@ void PreviewWindow::doChangeMagnification(QString text)
 
 void PreviewWindow::setPictureMagnification(double magnification)
 {
+    // The labels change with the calibration, and so do their bounds.
+    scene->relabelMeasurements();
     PictureInfo *info = scene->pictureInfo.get();
     info->magnification = magnification;
     info->dotsPerMeter = float(magnification * double(referenceDotsPerMeter()));
@@ -877,6 +879,7 @@ void PreviewWindow::AdjustMag()
         break;
     }
     case ResetPictureMagnification:
+        scene->relabelMeasurements();
         info->magnification = 0.9;
         // The one value of no magnification that every format keeps, so a save in any of them
         // reopens with the lengths shown now.
