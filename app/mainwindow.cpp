@@ -397,6 +397,9 @@ void MainWindow::connectToCamera(int width, int height)
     qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
     qRegisterMetaType<TaskData>("TaskData");
     connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)), Qt::QueuedConnection);
+    // Also a Timer dialog opened before the camera was connected hears of its recordings.
+    connect(processing, SIGNAL(videoTime(double)), this, SIGNAL(recordingTime(double)), Qt::QueuedConnection);
+    connect(processing, SIGNAL(captureStatus(QString,int)), this, SIGNAL(recordingStatus(QString,int)), Qt::QueuedConnection);
 
     const bool wasChecked = ui->actionON->isChecked();
     ui->actionON->setChecked(settings->showDateTime);
@@ -674,16 +677,12 @@ void MainWindow::doTimer()
     auto *dialog = new MyTimer(this);
     connect(dialog, SIGNAL(doCapture()), this, SLOT(doTimedPhoto()), Qt::DirectConnection);
     connect(dialog, SIGNAL(doRecord(bool)), this, SLOT(doTimedRecord(bool)), Qt::DirectConnection);
-    connect(this, SIGNAL(timedPhotoFailed()), dialog, SLOT(photoFailed()));
+    connect(this, SIGNAL(timedCaptureFailed()), dialog, SLOT(captureFailed()));
     connect(this, SIGNAL(startCapture(QString)), dialog, SLOT(recordingNamed(QString)));
-    if (controller) {
-        // Queued, never direct: the reports are made on the processing thread, and the dialog
-        // may be closed and destroyed at any moment, also while one is being made.
-        ProcessingThread *processing = controller->processingThread;
-        connect(processing, SIGNAL(videoTime(double)), dialog, SLOT(videoTime(double)), Qt::QueuedConnection);
-        connect(processing, SIGNAL(captureStatus(QString,int)), dialog, SLOT(recordingStatus(QString,int)),
-                Qt::QueuedConnection);
-    }
+    // The window passes the processing thread's reports on from the GUI thread (they reach it
+    // queued), so the dialog may be closed and destroyed at any moment, also while one is made.
+    connect(this, SIGNAL(recordingTime(double)), dialog, SLOT(videoTime(double)));
+    connect(this, SIGNAL(recordingStatus(QString,int)), dialog, SLOT(recordingStatus(QString,int)));
     dialog->setModal(true);
     dialog->show();
 }
@@ -692,23 +691,42 @@ void MainWindow::doTimer()
 // series, rather than letting the next ones stack their messages.
 void MainWindow::doTimedPhoto()
 {
-    if (ui->frameLabel->pixmap(Qt::ReturnByValue).isNull())
+    if (!hasPicture()) {
+        stopTimedSeries();
         return;
+    }
     QAbstractItemModel *photos = ui->PhotolistView->QAbstractItemView::model();
     const int listed = photos->rowCount();
     doCapturePhoto();
     // The photo command lists every photo it has saved.
     if (photos->rowCount() == listed)
-        emit timedPhotoFailed();
+        emit timedCaptureFailed();
 }
 
 // The dialog's recording: a manual recording gives way to the series.  Unchecking Video ends it
 // (it is listed as usual), and the series' recording starts once its end has been reported.
 void MainWindow::doTimedRecord(bool on)
 {
+    if (on && !hasPicture()) {
+        stopTimedSeries();
+        return;
+    }
     if (on && ui->actionVideo->isChecked())
         ui->actionVideo->setChecked(false);
     doCaptureVideo(on);
+}
+
+bool MainWindow::hasPicture() const
+{
+    return !ui->frameLabel->pixmap(Qt::ReturnByValue).isNull();
+}
+
+// No frame to take (a camera that did not open, or gives no picture): the series stops first,
+// so that its timer cannot fire under the message.
+void MainWindow::stopTimedSeries()
+{
+    emit timedCaptureFailed();
+    QMessageBox::warning(this, tr("Timer"), tr("The camera gives no picture, so the timed series has stopped."));
 }
 
 // ---- magnification field ----

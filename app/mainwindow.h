@@ -38,8 +38,12 @@ signals:
     void onSnapShotButton(QString filename);
     void startCapture(QString filename);
     void stopCapture();
-    // A photo that the timed-capture dialog asked for could not be saved.
-    void timedPhotoFailed();
+    // A photo or recording that the timed-capture dialog asked for could not be taken.
+    void timedCaptureFailed();
+    // The processing thread's time and status reports, passed on to the timed-capture dialogs,
+    // whenever they were opened.
+    void recordingTime(double seconds);
+    void recordingStatus(QString aviFilename, int status);
 
 private slots:
     void doTimer();
@@ -82,6 +86,8 @@ private:
     void disconnectCamera();
     void startRecording();
     void requestStop();
+    bool hasPicture() const;
+    void stopTimedSeries();
 
     Ui_MainWindow *ui;
     QLabel *statusLabel = nullptr;
