@@ -890,9 +890,14 @@ void MainWindow::doMouseInItem(QString path)
         previewLabel->setParent(ui->frameLabel);
     previewLabel->setFixedSize(ui->frameLabel->size());
     previewLabel->move(0, 0);
-    const QPixmap picture(path);
-    previewLabel->setToolTip(QString::number(picture.width()) + QLatin1Char('*') + QString::number(picture.height()));
-    previewLabel->setPixmap(picture);
+    // Every pointer move over the entry reports it again; a camera-sized photo takes long to
+    // decode, so it is read once while the pointer stays on it.
+    if (path != previewPath) {
+        const QPixmap picture(path);
+        previewLabel->setToolTip(QString::number(picture.width()) + QLatin1Char('*') + QString::number(picture.height()));
+        previewLabel->setPixmap(picture);
+        previewPath = path;
+    }
     statusLabel->setText(previewLabel->toolTip());
     previewLabel->show();
 }
@@ -900,6 +905,7 @@ void MainWindow::doMouseInItem(QString path)
 void MainWindow::doMouseOutItem()
 {
     mouseInItem = false;
+    previewPath.clear();
     if (!previewLabel->isVisible())
         return;
     previewLabel->clear();

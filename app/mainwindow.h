@@ -115,6 +115,8 @@ private:
     QString recordingFile;
     bool stopAsked = false;
     bool startWaiting = false;
+    // The picture on show in the hover preview, loaded once while the pointer rests on its entry.
+    QString previewPath;
 };
 
 #endif // MAINWINDOW_H
