@@ -397,9 +397,9 @@ void MainWindow::connectToCamera(int width, int height)
     qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
     qRegisterMetaType<TaskData>("TaskData");
     connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)), Qt::QueuedConnection);
-    // Also a Timer dialog opened before the camera was connected hears of its recordings.
-    connect(processing, SIGNAL(videoTime(double)), this, SIGNAL(recordingTime(double)), Qt::QueuedConnection);
-    connect(processing, SIGNAL(captureStatus(QString,int)), this, SIGNAL(recordingStatus(QString,int)), Qt::QueuedConnection);
+    // A Timer dialog opened before the camera was connected hears of its recordings too.
+    for (MyTimer *dialog : findChildren<MyTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        connectTimerReports(dialog);
 
     const bool wasChecked = ui->actionON->isChecked();
     ui->actionON->setChecked(settings->showDateTime);
@@ -679,12 +679,21 @@ void MainWindow::doTimer()
     connect(dialog, SIGNAL(doRecord(bool)), this, SLOT(doTimedRecord(bool)), Qt::DirectConnection);
     connect(this, SIGNAL(timedCaptureFailed()), dialog, SLOT(captureFailed()));
     connect(this, SIGNAL(startCapture(QString)), dialog, SLOT(recordingNamed(QString)));
-    // The window passes the processing thread's reports on from the GUI thread (they reach it
-    // queued), so the dialog may be closed and destroyed at any moment, also while one is made.
-    connect(this, SIGNAL(recordingTime(double)), dialog, SLOT(videoTime(double)));
-    connect(this, SIGNAL(recordingStatus(QString,int)), dialog, SLOT(recordingStatus(QString,int)));
+    // Without a controller yet, the camera connection makes these connections.
+    if (controller)
+        connectTimerReports(dialog);
     dialog->setModal(true);
     dialog->show();
+}
+
+// Queued, never direct: the reports are made on the processing thread, and the dialog may be
+// closed and destroyed at any moment, also while one is being made.
+void MainWindow::connectTimerReports(MyTimer *dialog)
+{
+    ProcessingThread *processing = controller->processingThread;
+    connect(processing, SIGNAL(videoTime(double)), dialog, SLOT(videoTime(double)), Qt::QueuedConnection);
+    connect(processing, SIGNAL(captureStatus(QString,int)), dialog, SLOT(recordingStatus(QString,int)),
+            Qt::QueuedConnection);
 }
 
 // The dialog's photo: a photo that the photo command could not save (it says so) stops the

@@ -10,6 +10,7 @@
 
 class Controller;
 class MagLineEdit;
+class MyTimer;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -40,10 +41,6 @@ signals:
     void stopCapture();
     // A photo or recording that the timed-capture dialog asked for could not be taken.
     void timedCaptureFailed();
-    // The processing thread's time and status reports, passed on to the timed-capture dialogs,
-    // whenever they were opened.
-    void recordingTime(double seconds);
-    void recordingStatus(QString aviFilename, int status);
 
 private slots:
     void doTimer();
@@ -88,6 +85,7 @@ private:
     void requestStop();
     bool hasPicture() const;
     void stopTimedSeries();
+    void connectTimerReports(MyTimer *dialog);
 
     Ui_MainWindow *ui;
     QLabel *statusLabel = nullptr;
