@@ -400,6 +400,9 @@ void MainWindow::connectToCamera(int width, int height)
     qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
     qRegisterMetaType<TaskData>("TaskData");
     connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)), Qt::QueuedConnection);
+    // A Timer dialog opened before the camera was connected hears of its recordings too.
+    for (MyTimer *dialog : findChildren<MyTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        connectTimerReports(dialog);
 
     const bool wasChecked = ui->actionON->isChecked();
     ui->actionON->setChecked(settings->showDateTime);
@@ -677,41 +680,65 @@ void MainWindow::doTimer()
     auto *dialog = new MyTimer(this);
     connect(dialog, SIGNAL(doCapture()), this, SLOT(doTimedPhoto()), Qt::DirectConnection);
     connect(dialog, SIGNAL(doRecord(bool)), this, SLOT(doTimedRecord(bool)), Qt::DirectConnection);
-    connect(this, SIGNAL(timedPhotoFailed()), dialog, SLOT(photoFailed()));
+    connect(this, SIGNAL(timedCaptureFailed()), dialog, SLOT(captureFailed()));
     connect(this, SIGNAL(startCapture(QString)), dialog, SLOT(recordingNamed(QString)));
-    if (controller) {
-        // Queued, never direct: the reports are made on the processing thread, and the dialog
-        // may be closed and destroyed at any moment, also while one is being made.
-        ProcessingThread *processing = controller->processingThread;
-        connect(processing, SIGNAL(videoTime(double)), dialog, SLOT(videoTime(double)), Qt::QueuedConnection);
-        connect(processing, SIGNAL(captureStatus(QString,int)), dialog, SLOT(recordingStatus(QString,int)),
-                Qt::QueuedConnection);
-    }
+    // Without a controller yet, the camera connection makes these connections.
+    if (controller)
+        connectTimerReports(dialog);
     dialog->setModal(true);
     dialog->show();
+}
+
+// Queued, never direct: the reports are made on the processing thread, and the dialog may be
+// closed and destroyed at any moment, also while one is being made.
+void MainWindow::connectTimerReports(MyTimer *dialog)
+{
+    ProcessingThread *processing = controller->processingThread;
+    connect(processing, SIGNAL(videoTime(double)), dialog, SLOT(videoTime(double)), Qt::QueuedConnection);
+    connect(processing, SIGNAL(captureStatus(QString,int)), dialog, SLOT(recordingStatus(QString,int)),
+            Qt::QueuedConnection);
 }
 
 // The dialog's photo: a photo that the photo command could not save (it says so) stops the
 // series, rather than letting the next ones stack their messages.
 void MainWindow::doTimedPhoto()
 {
-    if (ui->frameLabel->pixmap(Qt::ReturnByValue).isNull())
+    if (!hasPicture()) {
+        stopTimedSeries();
         return;
+    }
     QAbstractItemModel *photos = ui->PhotolistView->QAbstractItemView::model();
     const int listed = photos->rowCount();
     doCapturePhoto();
     // The photo command lists every photo it has saved.
     if (photos->rowCount() == listed)
-        emit timedPhotoFailed();
+        emit timedCaptureFailed();
 }
 
 // The dialog's recording: a manual recording gives way to the series.  Unchecking Video ends it
 // (it is listed as usual), and the series' recording starts once its end has been reported.
 void MainWindow::doTimedRecord(bool on)
 {
+    if (on && !hasPicture()) {
+        stopTimedSeries();
+        return;
+    }
     if (on && ui->actionVideo->isChecked())
         ui->actionVideo->setChecked(false);
     doCaptureVideo(on);
+}
+
+bool MainWindow::hasPicture() const
+{
+    return !ui->frameLabel->pixmap(Qt::ReturnByValue).isNull();
+}
+
+// No frame to take (a camera that did not open, or gives no picture): the series stops first,
+// so that its timer cannot fire under the message.
+void MainWindow::stopTimedSeries()
+{
+    emit timedCaptureFailed();
+    QMessageBox::warning(this, tr("Timer"), tr("The camera gives no picture, so the timed series has stopped."));
 }
 
 // ---- magnification field ----
@@ -875,9 +902,14 @@ void MainWindow::doMouseInItem(QString path)
         previewLabel->setParent(ui->frameLabel);
     previewLabel->setFixedSize(ui->frameLabel->size());
     previewLabel->move(0, 0);
-    const QPixmap picture(path);
-    previewLabel->setToolTip(QString::number(picture.width()) + QLatin1Char('*') + QString::number(picture.height()));
-    previewLabel->setPixmap(picture);
+    // Every pointer move over the entry reports it again; a camera-sized photo takes long to
+    // decode, so it is read once while the pointer stays on it.
+    if (path != previewPath) {
+        const QPixmap picture(path);
+        previewLabel->setToolTip(QString::number(picture.width()) + QLatin1Char('*') + QString::number(picture.height()));
+        previewLabel->setPixmap(picture);
+        previewPath = path;
+    }
     statusLabel->setText(previewLabel->toolTip());
     previewLabel->show();
 }
@@ -885,6 +917,7 @@ void MainWindow::doMouseInItem(QString path)
 void MainWindow::doMouseOutItem()
 {
     mouseInItem = false;
+    previewPath.clear();
     if (!previewLabel->isVisible())
         return;
     previewLabel->clear();

@@ -10,6 +10,7 @@
 
 class Controller;
 class MagLineEdit;
+class MyTimer;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -38,8 +39,8 @@ signals:
     void onSnapShotButton(QString filename);
     void startCapture(QString filename);
     void stopCapture();
-    // A photo that the timed-capture dialog asked for could not be saved.
-    void timedPhotoFailed();
+    // A photo or recording that the timed-capture dialog asked for could not be taken.
+    void timedCaptureFailed();
 
 private slots:
     void doTimer();
@@ -82,6 +83,9 @@ private:
     void disconnectCamera();
     void startRecording();
     void requestStop();
+    bool hasPicture() const;
+    void stopTimedSeries();
+    void connectTimerReports(MyTimer *dialog);
 
     Ui_MainWindow *ui;
     QLabel *statusLabel = nullptr;
@@ -109,6 +113,8 @@ private:
     QString recordingFile;
     bool stopAsked = false;
     bool startWaiting = false;
+    // The picture on show in the hover preview, loaded once while the pointer rests on its entry.
+    QString previewPath;
 };
 
 #endif // MAINWINDOW_H

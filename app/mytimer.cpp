@@ -93,8 +93,7 @@ void MyTimer::photoTick()
             endSeries();
         return;
     }
-    // Waiting: the first photo is taken on the tick within a second of the start time.
-    if (secondsToStart() != 0)
+    if (!startTimeReached())
         return;
     timer->stop();
     counter = total() - 1;
@@ -110,8 +109,8 @@ void MyTimer::photoTick()
 
 void MyTimer::videoTick()
 {
-    // After a pause, or on the tick within a second of the start time.
-    if (counter == 0 && secondsToStart() != 0)
+    // After a pause, or once the start time has come.
+    if (counter == 0 && !startTimeReached())
         return;
     timer->stop();
     showCount(counter + 1);
@@ -127,9 +126,11 @@ bool MyTimer::takePhoto()
     return running;
 }
 
-void MyTimer::photoFailed()
+// The photo being taken, or the recording just asked for, cannot be had: the series stops
+// rather than counting what it does not get.
+void MyTimer::captureFailed()
 {
-    if (takingPhoto)
+    if (takingPhoto || recording == Recording::Asked)
         Stop();
 }
 
@@ -241,6 +242,13 @@ int MyTimer::total() const
 qint64 MyTimer::secondsToStart() const
 {
     return QDateTime::currentDateTime().secsTo(ui->dateTimeEdit->dateTime());
+}
+
+// Within a second of the start time, or past it: a tick that came late (after a suspend, or on
+// a busy machine) starts the series at once instead of waiting for a second that has gone.
+bool MyTimer::startTimeReached() const
+{
+    return secondsToStart() <= 0;
 }
 
 // Closing ends the series.  A recording of the series is stopped with it, so that it is finished

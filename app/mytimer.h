@@ -41,10 +41,11 @@ private slots:
     void videoTime(double times);
     void endAvi();
     // What the main window tells the dialog: the file of a recording it starts, the
-    // processing thread's start and end reports, and a photo of the series that failed.
+    // processing thread's start and end reports, and a photo or recording of the series that
+    // could not be taken.
     void recordingNamed(QString aviFilename);
     void recordingStatus(QString aviFilename, int status);
-    void photoFailed();
+    void captureFailed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -66,6 +67,7 @@ private:
     void setInputsEnabled(bool enabled);
     int total() const;
     qint64 secondsToStart() const;
+    bool startTimeReached() const;
 
     std::unique_ptr<Ui_MyTimer> ui;
     QTimer *timer;

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QSet>
 #include <QSplashScreen>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -175,6 +176,18 @@ bool convertPicture(const QString &source, const QString &target, QString *error
     const float dotsPerMeter = PictureResolution::readDotsPerMeter(source);
     return PictureResolution::saveImage(target, std::move(picture), PictureResolution::magnificationOf(dotsPerMeter),
                                         dotsPerMeter, 90, error);
+}
+
+// "name (2).jpg", "name (3).jpg" and so on: the first that is not taken.
+QString untakenName(const QString &name, const QSet<QString> &taken)
+{
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int k = 2;; ++k) {
+        const QString candidate = info.completeBaseName() + QStringLiteral(" (%1)").arg(k) + suffix;
+        if (!taken.contains(candidate))
+            return candidate;
+    }
 }
 
 // One message for all the files a command could not handle, each with its reason.
@@ -518,13 +531,25 @@ void PhotoView::saveAll()
     if (folder.isEmpty())
         return;
 
+    // Names this run must not write over: those of listed files that lie in the folder, and
+    // those of the copies made so far.  A file of another folder with a name already taken gets
+    // a name of its own, so that photos of one name from different folders are all kept.
+    QSet<QString> taken;
+    for (const MediaFileInfo *record : qAsConst(records)) {
+        const QString name = QFileInfo(record->path).fileName();
+        if (isSameFile(record->path, folder + QLatin1Char('/') + name))
+            taken.insert(name);
+    }
     QStringList failed;
     for (const MediaFileInfo *record : qAsConst(records)) {
-        const QString target = folder + QLatin1Char('/') + QFileInfo(record->path).fileName();
-        if (isSameFile(record->path, target))
+        QString name = QFileInfo(record->path).fileName();
+        if (isSameFile(record->path, folder + QLatin1Char('/') + name))
             continue;
+        if (taken.contains(name))
+            name = untakenName(name, taken);
+        taken.insert(name);
         QString error;
-        if (!copyFile(record->path, target, &error))
+        if (!copyFile(record->path, folder + QLatin1Char('/') + name, &error))
             failed << record->path + QLatin1String(": ") + error;
     }
     if (!failed.isEmpty())
@@ -556,6 +581,13 @@ void PhotoView::deleteEntry(const QModelIndex &target)
 
 void PhotoView::deleteAll()
 {
+    // Unlike the Delete key, which only takes entries off the list, this erases the files.
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Delete All"),
+        tr("Do you really want to delete the %n listed file(s) from the disk?", nullptr, records.size()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
     model->removeRows(0, model->rowCount());
     QStringList paths;
     for (const MediaFileInfo *record : qAsConst(records))

@@ -660,12 +660,12 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/photoview.cpp" line="358"/>
         <source>Remove Pictures</source>
-        <translation>画像の削除</translation>
+        <translation>画像を一覧から外す</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="359"/>
         <source>Do you really want to remove the selected photos?</source>
-        <translation>選択した写真を削除してもよろしいですか?</translation>
+        <translation>選択した写真を一覧から外してもよろしいですか?</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="515"/>

@@ -660,12 +660,12 @@ voer eerst een kalibratie uit!</translation>
     <message>
         <location filename="../app/photoview.cpp" line="358"/>
         <source>Remove Pictures</source>
-        <translation>Afbeeldingen verwijderen</translation>
+        <translation>Afbeeldingen uit de lijst halen</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="359"/>
         <source>Do you really want to remove the selected photos?</source>
-        <translation>Wilt u de geselecteerde foto&apos;s echt verwijderen?</translation>
+        <translation>Wilt u de geselecteerde foto&apos;s echt uit de lijst halen?</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="515"/>

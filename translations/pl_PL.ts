@@ -660,12 +660,12 @@ najpierw przeprowadź kalibrację!</translation>
     <message>
         <location filename="../app/photoview.cpp" line="358"/>
         <source>Remove Pictures</source>
-        <translation>Usuń obrazy</translation>
+        <translation>Wykreśl obrazy z listy</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="359"/>
         <source>Do you really want to remove the selected photos?</source>
-        <translation>Czy na pewno usunąć zaznaczone zdjęcia?</translation>
+        <translation>Czy na pewno wykreślić zaznaczone zdjęcia z listy?</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="515"/>

@@ -660,7 +660,7 @@ please execute calibration firstly!</source>
     <message>
         <location filename="../app/photoview.cpp" line="358"/>
         <source>Remove Pictures</source>
-        <translation>Удаление изображений</translation>
+        <translation>Убрать изображения</translation>
     </message>
     <message>
         <location filename="../app/photoview.cpp" line="359"/>

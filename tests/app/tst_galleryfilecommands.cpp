@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,8 +74,8 @@ struct Box
 };
 
 // Plays the user: chooses an entry in the context menu, answers the file dialogs with the given
-// names in turn (an empty name cancels), confirms replacing a file, and records and closes
-// every message box.
+// names in turn (an empty name cancels), answers questions (Yes unless told otherwise), and
+// records and closes every message box.
 class User : public QObject
 {
 public:
@@ -89,6 +90,9 @@ public:
     QStringList dialogFolders;
     QList<Box> boxes;
     QStringList replaceQuestions;
+    QMessageBox::StandardButton questionAnswer = QMessageBox::Yes;
+    QList<Box> questions;
+    QList<QMessageBox::StandardButton> questionDefaults;
 
     QStringList warnings() const
     {
@@ -117,9 +121,11 @@ private:
         }
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+            if (box->button(QMessageBox::Yes)) {
                 replaceQuestions << box->text();
-                yes->click();
+                questions << Box{box->windowTitle(), box->text(), box->detailedText()};
+                questionDefaults << box->standardButton(box->defaultButton());
+                box->button(questionAnswer)->click();
                 return;
             }
             boxes << Box{box->windowTitle(), box->text(), box->detailedText()};
@@ -209,8 +215,10 @@ private slots:
     void saveAsCancelled();
     void saveAllReplacesAndReports();
     void saveAllIntoOwnFolderAndVideos();
+    void saveAllKeepsSameNamedPhotos();
     void copyPutsPictureOnClipboard();
     void deleteUnderPointer();
+    void deleteAll_data();
     void deleteAll();
     void emptySpaceHasNoTarget_data();
     void emptySpaceHasNoTarget();
@@ -571,6 +579,37 @@ void TestGalleryFileCommands::saveAllIntoOwnFolderAndVideos()
     QCOMPARE(browser.opened.size(), 2);
 }
 
+// Photos of one name from different folders, one of them already in the chosen folder: each is
+// kept, under a name of its own, and the one in the folder is left as it is.
+void TestGalleryFileCommands::saveAllKeepsSameNamedPhotos()
+{
+    const QStringList sources{path("day1/scope.jpg"), path("day2/scope.jpg"), path("out/scope.jpg"),
+                              path("day3/scope (2).jpg"), path("day1/other")};
+    const QList<QColor> colors{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    for (int i = 0; i < sources.size(); ++i)
+        QVERIFY(writePhoto(sources[i], colors[i]));
+    const ino_t inFolder = inodeOf(sources[2]);
+    const QByteArray inFolderBytes = readFileBytes(sources[2]);
+    QVERIFY(writePhoto(path("day2/other"), Qt::black));
+    auto view = gallery("PhotolistView", sources + QStringList{path("day2/other")});
+    QVERIFY(view);
+
+    Browser browser;
+    User user("Save All", {path("out")});
+    choose(*view, 0);
+
+    QCOMPARE(user.boxes.size(), 0);
+    QCOMPARE(inodeOf(sources[2]), inFolder);
+    QCOMPARE(readFileBytes(sources[2]), inFolderBytes);
+    QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"other", "other (2)", "scope (2) (2).jpg", "scope (2).jpg", "scope (3).jpg", "scope.jpg"}));
+    QCOMPARE(readFileBytes(path("out/scope (2).jpg")), readFileBytes(sources[0]));
+    QCOMPARE(readFileBytes(path("out/scope (3).jpg")), readFileBytes(sources[1]));
+    QCOMPARE(readFileBytes(path("out/scope (2) (2).jpg")), readFileBytes(sources[3]));
+    QCOMPARE(readFileBytes(path("out/other")), readFileBytes(sources[4]));
+    QCOMPARE(readFileBytes(path("out/other (2)")), readFileBytes(path("day2/other")));
+}
+
 // The entry under the pointer is copied, not the current one; a file that is no picture is
 // reported and the clipboard keeps what it held.
 void TestGalleryFileCommands::copyPutsPictureOnClipboard()
@@ -629,21 +668,60 @@ void TestGalleryFileCommands::deleteUnderPointer()
     QCOMPARE(listedPaths(reloaded), (QStringList{videos[0], videos[2]}));
 }
 
+void TestGalleryFileCommands::deleteAll_data()
+{
+    QTest::addColumn<QString>("gallery");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("photos, Yes") << "PhotolistView" << true;
+    QTest::newRow("photos, No") << "PhotolistView" << false;
+    QTest::newRow("videos, Yes") << "VideolistView" << true;
+    QTest::newRow("videos, No") << "VideolistView" << false;
+}
+
+// One question, with the number of files and No as the default, before anything is erased:
+// No keeps the entries, files and thumbnails; Yes erases every listed file and its thumbnail,
+// and leaves what is not listed (for a video, the picture beside it).
 void TestGalleryFileCommands::deleteAll()
 {
-    const QStringList photos{path("src/a.jpg"), path("src/b.jpg"), path("src/c.jpg")};
-    for (const QString &photo : photos)
-        QVERIFY(writePhoto(photo, Qt::magenta));
+    QFETCH(QString, gallery);
+    QFETCH(bool, yes);
+    const bool video = gallery == "VideolistView";
+    const QString suffix = video ? ".avi" : ".jpg";
+    QStringList listed;
+    for (const char *name : {"a", "b", "c"}) {
+        const QString file = path(QString("src/") + name + suffix);
+        if (video) {
+            QVERIFY(writeFileBytes(file, "video"));
+            QVERIFY(writePhoto(file.left(file.size() - 3) + "jpg", Qt::gray));
+        } else {
+            QVERIFY(writePhoto(file, Qt::magenta));
+        }
+        listed << file;
+    }
     QVERIFY(writeFileBytes(path("src/unlisted.jpg"), "stays"));
-    auto view = gallery("PhotolistView", photos);
+    const QStringList before = QDir(path("src")).entryList(QDir::Files);
+    auto view = this->gallery(gallery, listed);
     QVERIFY(view);
-    QCOMPARE(QDir(PhotoView::dataFolder()).entryList({"*.jpg"}, QDir::Files).size(), 3);
+    const QStringList thumbnails = QDir(PhotoView::dataFolder()).entryList({"*.jpg"}, QDir::Files);
+    QCOMPARE(thumbnails.size(), 3);
 
     User user("Delete All");
+    user.questionAnswer = yes ? QMessageBox::Yes : QMessageBox::No;
     choose(*view, 2);
     QCOMPARE(user.boxes.size(), 0);
+    QCOMPARE(user.questions.size(), 1);
+    QCOMPARE(user.questions[0].title, QString("Delete All"));
+    QCOMPARE(user.questions[0].text, QString("Do you really want to delete the 3 listed file(s) from the disk?"));
+    QCOMPARE(user.questionDefaults, QList<QMessageBox::StandardButton>{QMessageBox::No});
+    if (!yes) {
+        QCOMPARE(listedPaths(*view), listed);
+        QCOMPARE(QDir(path("src")).entryList(QDir::Files), before);
+        QCOMPARE(QDir(PhotoView::dataFolder()).entryList({"*.jpg"}, QDir::Files), thumbnails);
+        return;
+    }
     QCOMPARE(itemModel(*view)->rowCount(), 0);
-    QCOMPARE(QDir(path("src")).entryList(QDir::Files), QStringList{"unlisted.jpg"});
+    QCOMPARE(QDir(path("src")).entryList(QDir::Files),
+             video ? (QStringList{"a.jpg", "b.jpg", "c.jpg", "unlisted.jpg"}) : QStringList{"unlisted.jpg"});
     QCOMPARE(QDir(PhotoView::dataFolder()).entryList({"*.jpg"}, QDir::Files), QStringList());
 }
 

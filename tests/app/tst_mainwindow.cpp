@@ -16,6 +16,10 @@
 
 namespace {
 
+// The bound of every wait.  It only catches a hang: a slow 2-core machine under AddressSanitizer
+// takes many times the usual time, and a hang still fails by name well inside CTest's limit.
+const int kPatience = 60000;
+
 // The capture tests' window, with what the connection and display tests look at besides.
 struct Window : CaptureWindow
 {
@@ -57,7 +61,7 @@ struct Window : CaptureWindow
         return nullptr;
     }
     // Waits for live frames and then for the status text.
-    bool waitForStatus(const QString &text, int ms = 15000) const
+    bool waitForStatus(const QString &text, int ms = kPatience) const
     {
         return waitUntil([&] { return hasFrame() && status() == text; }, ms);
     }
@@ -136,7 +140,7 @@ void TestMainWindow::noMicroscopeShowsNotice()
     QVERIFY(win.action("actionVideo")->isEnabled());
     QVERIFY(win.action("actionTimer")->isEnabled());
 
-    QVERIFY(waitUntil([&] { return win.notice() && win.notice()->isVisible(); }, 5000));
+    QVERIFY(waitUntil([&] { return win.notice() && win.notice()->isVisible(); }, kPatience));
     QLabel *notice = win.notice();
     QCOMPARE(notice->text(), QStringLiteral("No device detected, please connect your Microscope directly to your PC USB port!"));
     const QSize frame = win.frameLabel()->size();
@@ -217,7 +221,7 @@ void TestMainWindow::resolutionChange()
     QCOMPARE(win.checkedResolutions(), QStringList{"1920*1080"});
     QCOMPARE(GlobelSettings::instance()->videoSize, QSize(1920, 1080));
     // Frames of the new size arrive and keep the status.
-    QVERIFY(waitUntil([&] { return win.frameLabel()->pixmap(Qt::ReturnByValue).width() == 1920; }, 10000));
+    QVERIFY(waitUntil([&] { return win.frameLabel()->pixmap(Qt::ReturnByValue).width() == 1920; }, kPatience));
     QCOMPARE(win.status(), QStringLiteral("1920*1080"));
 }
 
@@ -243,12 +247,12 @@ void TestMainWindow::dateTimeStamp()
 
     win.action("actionON")->trigger();
     QVERIFY(GlobelSettings::instance()->showDateTime);
-    QVERIFY(waitUntil([&] { return win.redPixelsTopLeft() > 30; }, 5000));
+    QVERIFY(waitUntil([&] { return win.redPixelsTopLeft() > 30; }, kPatience));
 
     win.action("actionOff")->trigger();
     QVERIFY(!win.action("actionON")->isChecked());
     QVERIFY(!GlobelSettings::instance()->showDateTime);
-    QVERIFY(waitUntil([&] { return win.redPixelsTopLeft() == 0; }, 5000));
+    QVERIFY(waitUntil([&] { return win.redPixelsTopLeft() == 0; }, kPatience));
 }
 
 void TestMainWindow::storedStampAppliedOnConnect()
@@ -259,7 +263,7 @@ void TestMainWindow::storedStampAppliedOnConnect()
     QVERIFY(!win.action("actionON")->isChecked());
     QVERIFY(win.waitForStatus("640*480"));
     QVERIFY(win.action("actionON")->isChecked());
-    QVERIFY(waitUntil([&] { return win.redPixelsTopLeft() > 30; }, 5000));
+    QVERIFY(waitUntil([&] { return win.redPixelsTopLeft() > 30; }, kPatience));
 }
 
 void TestMainWindow::crossingAndFullScreen()
@@ -285,7 +289,7 @@ void TestMainWindow::crossingAndFullScreen()
     fullScreen->trigger();
     QVERIFY(fullScreen->isChecked());
     QVERIFY(label->isWindow());
-    QVERIFY(waitUntil([&] { return label->isFullScreen(); }));
+    QVERIFY(waitUntil([&] { return label->isFullScreen(); }, kPatience));
     QTest::keyClick(label, Qt::Key_Escape);
     QVERIFY(!fullScreen->isChecked());
     QVERIFY(!label->isWindow());
@@ -306,9 +310,9 @@ void TestMainWindow::closeSavesSettings()
     QTemporaryDir videos;
     GlobelSettings::instance()->videoDir = videos.path();
     Window win;
-    QVERIFY(win.waitForFrame());
+    QVERIFY(win.waitForFrame(kPatience));
     win.action("actionVideo")->setChecked(true);
-    QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }, kPatience));
 
     GlobelSettings::instance()->stillSize = QSize(11, 22);
     QSize storedAtStop;
@@ -351,7 +355,7 @@ void TestMainWindow::teardownAfterFailedOpen()
     SimCameraEnv sim(QFile::encodeName(media.filePath(QStringLiteral("missing.avi"))));
     LogCapture log;
     Window win;
-    QVERIFY(log.waitFor("width= 0 ,height= 0", 5000));
+    QVERIFY(log.waitFor("width= 0 ,height= 0", kPatience));
     QTest::qWait(1700); // the next poll ends the polling
     QCOMPARE(win.status(), QString());
     QVERIFY(win.action("actionPhoto")->isEnabled());

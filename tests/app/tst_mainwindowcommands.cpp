@@ -23,6 +23,10 @@
 
 namespace {
 
+// The bound of every wait.  It only catches a hang: a slow 2-core machine under AddressSanitizer
+// takes many times the usual time, and a hang still fails by name well inside CTest's limit.
+const int kPatience = 60000;
+
 // Answers the folder dialog that opens: cancels it (empty answer) or picks the folder given,
 // and notes how it was asked.
 class FolderAnswer : public QObject
@@ -89,13 +93,14 @@ struct Window : CaptureWindow
     // The simulated microscope's frames are on show, with their size in the status bar.
     bool waitForLive() const
     {
-        return waitUntil([this] { return hasFrame() && status() == QLatin1String("640*480"); }, 15000);
+        return waitUntil([this] { return hasFrame() && status() == QLatin1String("640*480"); }, kPatience);
     }
-    // The pointer comes to rest on an entry of the gallery, then leaves the gallery.
-    void hover(PhotoView *gallery, int row) const
+    // The pointer comes to rest on an entry of the gallery (a little off its centre), then
+    // leaves the gallery.
+    void hover(PhotoView *gallery, int row, const QPoint &offset = QPoint()) const
     {
         const QRect item = gallery->visualRect(entries(gallery)->index(row, 0));
-        QTest::mouseMove(gallery->viewport(), item.center());
+        QTest::mouseMove(gallery->viewport(), item.center() + offset);
     }
     void leave(PhotoView *gallery) const
     {
@@ -130,6 +135,7 @@ private slots:
     void manualAddressInOddFolder();
     void missingManualSaysSo();
     void hoverPreviewWithoutCamera();
+    void hoverLoadsOncePerEntry();
     void hoverDeletedPhoto();
     void hoverPreviewWithCamera();
     void hoverAfterCameraFailedToOpen();
@@ -320,6 +326,42 @@ void TestMainWindowCommands::hoverPreviewWithoutCamera()
     QCOMPARE(GlobelSettings::instance()->videoSize, QSize(320, 240));
 }
 
+// The pointer moving about one entry shows the picture read when it came onto the entry; the
+// file is read again only when the pointer comes onto an entry anew.
+void TestMainWindowCommands::hoverLoadsOncePerEntry()
+{
+    const QString first = writePicture(media.filePath(QStringLiteral("first.jpg")), 400, 300);
+    const QString second = writePicture(media.filePath(QStringLiteral("second.jpg")), 200, 100);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    Window win;
+    win.photoGallery()->addMediaFile(first);
+    win.photoGallery()->addMediaFile(second);
+
+    win.hover(win.photoGallery(), 0);
+    QCOMPARE(win.preview()->toolTip(), QStringLiteral("400*300"));
+    // Replaced on disk while the pointer rests on it: each move would show the new picture if
+    // it read the file again.
+    QVERIFY(writePicture(first, 120, 90) == first);
+    for (int step = 1; step <= 5; ++step) {
+        win.hover(win.photoGallery(), 0, QPoint(step, -step));
+        QCOMPARE(win.preview()->toolTip(), QStringLiteral("400*300"));
+        QCOMPARE(win.preview()->pixmap(Qt::ReturnByValue).size(), QSize(400, 300));
+        QCOMPARE(win.status(), QStringLiteral("400*300"));
+    }
+
+    win.hover(win.photoGallery(), 1);
+    QCOMPARE(win.preview()->toolTip(), QStringLiteral("200*100"));
+    win.hover(win.photoGallery(), 0);
+    QCOMPARE(win.preview()->toolTip(), QStringLiteral("120*90"));
+    QCOMPARE(win.preview()->pixmap(Qt::ReturnByValue).size(), QSize(120, 90));
+    win.leave(win.photoGallery());
+    QVERIFY(!win.previewShown());
+    // Elsewhere on the entry: a move to where the pointer already is makes no event.
+    win.hover(win.photoGallery(), 0, QPoint(-3, 3));
+    QVERIFY(win.previewShown());
+    QCOMPARE(win.preview()->pixmap(Qt::ReturnByValue).size(), QSize(120, 90));
+}
+
 void TestMainWindowCommands::hoverDeletedPhoto()
 {
     SimCameraEnv sim("pattern", "", "640x480");
@@ -338,7 +380,7 @@ void TestMainWindowCommands::hoverDeletedPhoto()
     QCOMPARE(win.status(), QStringLiteral("marker"));
     // ...and once it has left they show their size again.
     win.leave(win.photoGallery());
-    QVERIFY(waitUntil([&] { return win.status() == QLatin1String("640*480"); }));
+    QVERIFY(waitUntil([&] { return win.status() == QLatin1String("640*480"); }, kPatience));
 }
 
 void TestMainWindowCommands::hoverPreviewWithCamera()
@@ -376,7 +418,7 @@ void TestMainWindowCommands::hoverAfterCameraFailedToOpen()
     LogCapture log;
     const QString photo = writePicture(media.filePath(QStringLiteral("other.jpg")), 300, 200);
     Window win;
-    QVERIFY(log.waitFor("width= 0 ,height= 0", 5000));
+    QVERIFY(log.waitFor("width= 0 ,height= 0", kPatience));
     win.photoGallery()->addMediaFile(photo);
 
     win.hover(win.photoGallery(), 0);
@@ -401,7 +443,7 @@ void TestMainWindowCommands::hoverVideoShowsNothing()
     QVERIFY(!win.previewShown());
     win.statusLabel()->setText(QStringLiteral("marker"));
     // The frames own the status text as before.
-    QVERIFY(waitUntil([&] { return win.status() == QLatin1String("640*480"); }));
+    QVERIFY(waitUntil([&] { return win.status() == QLatin1String("640*480"); }, kPatience));
 }
 
 QTEST_MAIN(TestMainWindowCommands)

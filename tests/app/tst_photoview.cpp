@@ -1,4 +1,5 @@
-// The gallery view: entries, removal with its question, hover reports and the context menu.
+// The gallery view: entries, removal with its question (also how the shipped languages word it),
+// hover reports and the context menu.
 #include "galleryentries.h"
 #include "photoview.h"
 #include "testutil.h"
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -42,6 +44,7 @@ private slots:
     void removeSelected_data();
     void removeSelected();
     void deleteWithNothingSelectedAsksNothing();
+    void removalQuestionIsNoDeletion();
     void hoverReports();
     void contextMenuEntries_data();
     void contextMenuEntries();
@@ -172,6 +175,30 @@ void TestPhotoView::deleteWithNothingSelectedAsksNothing()
     QTest::keyClick(&view, Qt::Key_Backspace);
     QCOMPARE(closer.closed(), 1);
     QCOMPARE(listedPaths(view), paths.mid(1));
+}
+
+// The Delete key only takes entries off the list: no language may word its question with the
+// Delete command's word, which erases files.  Its first three letters catch inflected forms.
+void TestPhotoView::removalQuestionIsNoDeletion()
+{
+    const QString sources = QStringLiteral(VISTREL_TRANSLATION_SOURCES);
+    const QStringList languages = QDir(sources).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    QCOMPARE(languages.size(), 12);
+    for (const QString &file : languages) {
+        const QString locale = QFileInfo(file).completeBaseName();
+        QTranslator translator;
+        QVERIFY2(translator.load(QStringLiteral(VISTREL_SHIPPED_TRANSLATIONS "/") + locale), qPrintable(locale));
+        // An untranslated text is shown in English.
+        const auto shown = [&](const char *source) {
+            const QString text = translator.translate("PhotoView", source);
+            return (text.isEmpty() ? QString::fromLatin1(source) : text).toLower();
+        };
+        const QString deleteWord = shown("Delete").section(QLatin1Char(' '), 0, 0).left(3);
+        QVERIFY(!deleteWord.isEmpty());
+        for (const char *question : {"Remove Pictures", "Do you really want to remove the selected photos?"})
+            QVERIFY2(!shown(question).contains(deleteWord),
+                     qPrintable(locale + ": " + shown(question) + " uses " + shown("Delete")));
+    }
 }
 
 void TestPhotoView::hoverReports()

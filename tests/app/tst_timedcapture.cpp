@@ -1,7 +1,10 @@
 // The Timer dialog with the real main window and the simulated microscope, at short intervals:
 // photo and video series, Stop in every state, reports that cross Stop, totals and lengths of 0,
-// a manual recording when a series starts, closing during a recording, and a photo that fails.
+// a manual recording when a series starts, closing during a recording, a photo that fails, a
+// camera that gives no picture, a dialog opened before the camera is connected, and a start
+// time that no tick falls on.
 #include "globelsettings.h"
+#include "logcapture.h"
 #include "mytimer.h"
 #include "simcamera.h"
 #include "startup.h"
@@ -21,10 +24,15 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
 namespace {
+
+// The bound of every wait.  It only catches a hang: a slow 2-core machine under AddressSanitizer
+// takes many times the usual time, and a hang still fails by name well inside CTest's limit.
+const int kPatience = 60000;
 
 // The numbers the LCD has shown, each once however often it was painted.
 class LcdWatch : public QObject
@@ -108,6 +116,11 @@ private slots:
     void closingDuringRecording();
     void closingWhileReportsArrive();
     void failingPhotoStopsSeries();
+    void seriesWithoutPicture_data();
+    void seriesWithoutPicture();
+    void dialogOpenedBeforeConnection();
+    void lateTickStartsAtOnce_data();
+    void lateTickStartsAtOnce();
     void programEndsDuringTimedRecording();
 
 private:
@@ -140,7 +153,7 @@ void TestTimedCapture::init()
     folders = useFreshFolders();
     // Each test starts with no recording running and no dialog open.
     if (live) {
-        QVERIFY(waitUntil([&] { return !live->blinkRunning(); }));
+        QVERIFY(waitUntil([&] { return !live->blinkRunning(); }, kPatience));
         QVERIFY(!live->w->findChild<MyTimer *>());
     }
 }
@@ -153,10 +166,10 @@ void TestTimedCapture::cleanup()
     while (MyTimer *dialog = live->w->findChild<MyTimer *>()) {
         QPointer<MyTimer> closing = dialog;
         dialog->close();
-        waitUntil([&] { return closing.isNull(); });
+        waitUntil([&] { return closing.isNull(); }, kPatience);
     }
     QMetaObject::invokeMethod(live->w.get(), "doCaptureVideo", Q_ARG(bool, false));
-    waitUntil([&] { return !live->blinkRunning(); });
+    waitUntil([&] { return !live->blinkRunning(); }, kPatience);
 }
 
 void TestTimedCapture::cleanupTestCase()
@@ -164,10 +177,16 @@ void TestTimedCapture::cleanupTestCase()
     live.reset();
 }
 
-// One window with live frames, shared by the tests; each test has its own folders.
+// One window with live frames, shared by the tests; each test has its own folders.  Its first
+// frame may take long on a slow machine.
 CaptureWindow *TestTimedCapture::liveWindow()
 {
-    return sharedLiveWindow(live);
+    if (!live) {
+        live = std::make_unique<CaptureWindow>();
+        if (!live->waitForFrame(kPatience))
+            live.reset();
+    }
+    return live.get();
 }
 
 MyTimer *TestTimedCapture::openTimer(CaptureWindow *win)
@@ -242,7 +261,7 @@ void TestTimedCapture::formAndStartTimeWarning()
     {
         BoxAnswerer answerer;
         start(dialog, 500);
-        QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }));
+        QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, kPatience));
         QCOMPARE(answerer.boxes[0].title, QString("Warning"));
         QCOMPARE(answerer.boxes[0].text, QString("The start time must be later than the current system time!"));
         QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
@@ -254,7 +273,7 @@ void TestTimedCapture::formAndStartTimeWarning()
     QVERIFY(dialog);
 
     dialog->close();
-    QVERIFY(waitUntil([&] { return dialog.isNull(); }));
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
 }
 
 void TestTimedCapture::photoSeries_data()
@@ -283,7 +302,7 @@ void TestTimedCapture::photoSeries()
     start(dialog);
     QVERIFY(!part<QPushButton>(dialog, "startButton")->isEnabled());
     QVERIFY(part<QPushButton>(dialog, "cancelButton")->isEnabled());
-    QVERIFY(waitUntil([&] { return dialog.isNull(); }, 4000 + 1000 * photos));
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience + 1000 * photos));
 
     QCOMPARE(captures.count(), photos);
     QList<int> expected{0};
@@ -321,8 +340,9 @@ void TestTimedCapture::videoSeries()
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
 
     start(dialog);
-    QVERIFY(waitUntil([&] { return dialog.isNull(); }, 5000 + recordings * (videoTime + 3) * 1000));
-    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + recordings; }));
+    // Under load the video is written slower than the clock runs.
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience + recordings * (videoTime + 1) * 5000));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + recordings; }, kPatience));
 
     QList<int> expected{0};
     for (int k = 1; k <= recordings; ++k)
@@ -347,7 +367,7 @@ void TestTimedCapture::videoSeries()
                  qPrintable(QString("%1 frames at %2").arg(frames).arg(probe.value("r_frame_rate"))));
         QVERIFY(frames >= 1);
     }
-    QVERIFY(waitUntil([&] { return !win->blinkRunning(); }));
+    QVERIFY(waitUntil([&] { return !win->blinkRunning(); }, kPatience));
 }
 
 void TestTimedCapture::stopInEachState_data()
@@ -377,14 +397,14 @@ void TestTimedCapture::stopInEachState()
 
     int recorded = 0;
     if (state == "photos") {
-        QVERIFY(waitUntil([&] { return captures.count() == 1; }, 4000));
+        QVERIFY(waitUntil([&] { return captures.count() == 1; }, kPatience));
         QCOMPARE(part<QLCDNumber>(dialog, "lcdNumber")->intValue(), 1);
     } else if (state == "recording") {
-        QVERIFY(waitUntil([&] { return win->blinkRunning(); }, 5000));
+        QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
         QCOMPARE(part<QLCDNumber>(dialog, "lcdNumber")->intValue(), 1);
         recorded = 1;
     } else if (state == "pause") {
-        QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == videosListed + 1; }, 8000));
+        QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == videosListed + 1; }, kPatience));
         QCOMPARE(part<QLCDNumber>(dialog, "lcdNumber")->intValue(), 1);
         recorded = 1;
     }
@@ -392,6 +412,9 @@ void TestTimedCapture::stopInEachState()
     QTest::mouseClick(part<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
     QVERIFY(idle(dialog));
 
+    // The recording that Stop ended is listed; then nothing more comes.
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == videosListed + recorded
+                                   && !win->blinkRunning(); }, kPatience));
     QTest::qWait(state == "waiting" ? 2500 : 3000);
     QVERIFY(dialog);
     QVERIFY(idle(dialog));
@@ -405,11 +428,11 @@ void TestTimedCapture::stopInEachState()
     if (state == "waiting") {
         setUp(dialog, false, 1, 1, 1);
         start(dialog);
-        QVERIFY(waitUntil([&] { return dialog.isNull(); }, 5000));
+        QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
         QCOMPARE(captures.count(), 1);
     } else {
         dialog->close();
-        QVERIFY(waitUntil([&] { return dialog.isNull(); }));
+        QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
     }
 }
 
@@ -424,13 +447,15 @@ void TestTimedCapture::reportsCrossingStop()
     setUp(dialog, true, 0, 1, 3);
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
     start(dialog);
-    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, 5000));
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
     QTest::qWait(300);
 
     // A time report past the length and an end already on their way.
     QMetaObject::invokeMethod(dialog, "videoTime", Qt::QueuedConnection, Q_ARG(double, 99.0));
     QMetaObject::invokeMethod(dialog, "endAviWrite", Qt::QueuedConnection);
     QTest::mouseClick(part<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1 && !win->blinkRunning(); },
+                      kPatience));
     QTest::qWait(1500);
 
     QCOMPARE(starts.count(), 1);
@@ -450,8 +475,8 @@ void TestTimedCapture::intervalZeroKeepsEveryRecording()
     QPointer<MyTimer> dialog = openTimer(win);
     setUp(dialog, true, 0, 1, 3);
     start(dialog);
-    QVERIFY(waitUntil([&] { return dialog.isNull(); }, 15000));
-    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 3; }));
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience + 15000));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 3; }, kPatience));
     const QStringList videos = files("videos", "*.avi");
     QCOMPARE(videos.size(), 3);
     QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), videos);
@@ -472,17 +497,17 @@ void TestTimedCapture::manualRecordingGivesWay()
     QAction *videoAction = win->action("actionVideo");
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
     videoAction->trigger();
-    QVERIFY(waitUntil([&] { return win->blinkRunning(); }));
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
     const QString manual = starts.first().first().toString();
 
     QPointer<MyTimer> dialog = openTimer(win);
     setUp(dialog, true, 1, 1, 1);
     start(dialog);
-    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }, 5000));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }, kPatience));
     QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), QStringList{manual});
     QVERIFY(!videoAction->isChecked());
-    QVERIFY(waitUntil([&] { return dialog.isNull(); }, 8000));
-    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 2; }));
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 2; }, kPatience));
 
     QCOMPARE(starts.count(), 2);
     const QString timed = starts.at(1).first().toString();
@@ -505,16 +530,16 @@ void TestTimedCapture::closingDuringRecording()
         QPointer<MyTimer> dialog = openTimer(win);
         setUp(dialog, true, 0, 5, 3);
         start(dialog);
-        QVERIFY(waitUntil([&] { return starts.count() == i + 1; }, 5000));
+        QVERIFY(waitUntil([&] { return starts.count() == i + 1; }, kPatience));
         QTest::qWait(delays[i]);
         if (i == 1)
             QTest::keyClick(dialog, Qt::Key_Escape);
         else
             dialog->close();
-        QVERIFY(waitUntil([&] { return dialog.isNull(); }));
-        QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }, 3000));
+        QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
+        QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }, kPatience));
         QCOMPARE(CaptureWindow::paths(win->videoGallery()).last(), starts.last().first().toString());
-        QVERIFY(waitUntil([&] { return !win->blinkRunning(); }));
+        QVERIFY(waitUntil([&] { return !win->blinkRunning(); }, kPatience));
         listed += 1;
     }
     QTest::qWait(500);
@@ -530,21 +555,21 @@ void TestTimedCapture::closingWhileReportsArrive()
     QVERIFY(win);
     QAction *videoAction = win->action("actionVideo");
     videoAction->trigger();
-    QVERIFY(waitUntil([&] { return win->blinkRunning(); }));
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
     for (int i = 0; i < 40; ++i) {
         QPointer<MyTimer> dialog = openTimer(win);
         QVERIFY(dialog);
         QTest::qWait(i % 4 * 7);
         dialog->close();
         if (i % 2)
-            QVERIFY(waitUntil([&] { return dialog.isNull(); }));
+            QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
     }
-    QVERIFY(waitUntil([&] { return !win->w->findChild<MyTimer *>(); }));
+    QVERIFY(waitUntil([&] { return !win->w->findChild<MyTimer *>(); }, kPatience));
     QTest::qWait(100);
     QVERIFY(win->blinkRunning());
     const int listed = CaptureWindow::rows(win->videoGallery());
     videoAction->trigger();
-    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }, kPatience));
 }
 
 // A photo that cannot be saved gives its one message and stops the series: the timer firing
@@ -565,7 +590,7 @@ void TestTimedCapture::failingPhotoStopsSeries()
 
     BoxAnswerer answerer(800);
     start(dialog);
-    QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, 5000));
+    QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, kPatience));
     QTest::qWait(1500);
     QCOMPARE(answerer.boxes.size(), 1);
     QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
@@ -575,18 +600,106 @@ void TestTimedCapture::failingPhotoStopsSeries()
     dialog->close();
 }
 
+void TestTimedCapture::seriesWithoutPicture_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("photos") << false;
+    QTest::newRow("recordings") << true;
+}
+
+// The microscope is there but its camera did not open, so the commands are offered and no frame
+// ever comes: the series stops at its first photo or recording with one message, and counts
+// nothing it did not take.
+void TestTimedCapture::seriesWithoutPicture()
+{
+    QFETCH(bool, video);
+    live.reset();
+    QTemporaryDir media;
+    SimCameraEnv absent(QFile::encodeName(media.filePath(QStringLiteral("missing.avi"))), "VID_735F&PID_2205");
+    LogCapture log;
+    CaptureWindow win;
+    QVERIFY(log.waitFor("width= 0 ,height= 0", kPatience));
+    QVERIFY(win.action("actionTimer")->isEnabled());
+    QPointer<MyTimer> dialog = openTimer(&win);
+    setUp(dialog, video, 0, 1, 3);
+    LcdWatch lcd(part<QLCDNumber>(dialog, "lcdNumber"));
+    QSignalSpy captures(dialog.data(), SIGNAL(doCapture()));
+    QSignalSpy records(dialog.data(), SIGNAL(doRecord(bool)));
+
+    BoxAnswerer answerer;
+    start(dialog);
+    QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, kPatience));
+    QTest::qWait(1500);
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].text, QString("The camera gives no picture, so the timed series has stopped."));
+    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+    QVERIFY(dialog && idle(dialog));
+    QCOMPARE(captures.count(), video ? 0 : 1);
+    QCOMPARE(records.count(), video ? 2 : 0);
+    if (!video)
+        QCOMPARE(lcd.shown, QList<int>{0});
+    QVERIFY(files("photos", "*").isEmpty());
+    QVERIFY(files("videos", "*").isEmpty());
+    dialog->close();
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
+}
+
+// A dialog opened before the first poll has connected the camera hears of its recordings all
+// the same: the series' recording ends at its length and the series completes.
+void TestTimedCapture::dialogOpenedBeforeConnection()
+{
+    live.reset();
+    auto win = std::make_unique<CaptureWindow>();
+    QPointer<MyTimer> dialog = openTimer(win.get());
+    QVERIFY(dialog);
+    QVERIFY(!win->hasFrame());
+    QVERIFY(win->waitForFrame(kPatience));
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    setUp(dialog, true, 1, 1, 1);
+    start(dialog);
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1 && !win->blinkRunning(); },
+                      kPatience));
+    QCOMPARE(files("videos", "*.avi").size(), 1);
+}
+
+void TestTimedCapture::lateTickStartsAtOnce_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("photo") << false;
+    QTest::newRow("recording") << true;
+}
+
+// The machine is too busy for any tick to fall within the second of the start time: the first
+// tick after it starts the series at once.
+void TestTimedCapture::lateTickStartsAtOnce()
+{
+    QFETCH(bool, video);
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    const int listed = CaptureWindow::rows(video ? win->videoGallery() : win->photoGallery());
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, video, 1, 1, 1);
+    start(dialog, 1100);
+    QThread::msleep(2600);
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(video ? win->videoGallery() : win->photoGallery()) == listed + 1; },
+                      kPatience));
+    QCOMPARE(files(video ? "videos" : "photos", video ? "*.avi" : "*.jpg").size(), 1);
+}
+
 // The program ends (window closed and destroyed without another pass of the event loop) while
 // a series records: the recording is finished and is in the video gallery's list file.
 void TestTimedCapture::programEndsDuringTimedRecording()
 {
     live.reset();
     auto win = std::make_unique<CaptureWindow>();
-    QVERIFY(win->waitForFrame());
+    QVERIFY(win->waitForFrame(kPatience));
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
     MyTimer *dialog = openTimer(win.get());
     setUp(dialog, true, 1, 20, 2);
     start(dialog);
-    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, 5000));
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
     QTest::qWait(300);
     const QString avi = starts.first().first().toString();
 
