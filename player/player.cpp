@@ -41,6 +41,8 @@ Player::Player(QWidget *parent, const QString &fileName)
     timeLabel = new QLabel(this);
 
     connect(positionSlider, SIGNAL(sliderMoved(int)), this, SLOT(seek(int)));
+    connect(positionSlider, SIGNAL(sliderPressed()), this, SLOT(sliderPressed()));
+    connect(positionSlider, SIGNAL(sliderReleased()), this, SLOT(sliderReleased()));
 
     auto *controls = new PlayerControls(this);
     controls->setState(mediaPlayer->state());
@@ -135,6 +137,23 @@ void Player::previousClicked()
 void Player::seek(int seconds)
 {
     mediaPlayer->setPosition(qint64(seconds) * 1000);
+}
+
+// A video that went on playing while the handle is held would leave the place that the last
+// move sought, or even run to its end: it waits, showing each place sought, and plays on from
+// where the handle is let go.
+void Player::sliderPressed()
+{
+    playingWhenGrabbed = mediaPlayer->state() == QMediaPlayer::PlayingState;
+    if (playingWhenGrabbed)
+        mediaPlayer->pause();
+}
+
+void Player::sliderReleased()
+{
+    seek(positionSlider->value());
+    if (playingWhenGrabbed)
+        mediaPlayer->play();
 }
 
 void Player::jump(QModelIndex index)

@@ -37,6 +37,8 @@ private slots:
     void previousClicked();
 
     void seek(int seconds);
+    void sliderPressed();
+    void sliderReleased();
     void jump(QModelIndex index);
 
     void statusChanged(QMediaPlayer::MediaStatus status);
@@ -62,6 +64,7 @@ private:
     QString statusText;
     qint64 durationSeconds = 0;
     QString fileName;
+    bool playingWhenGrabbed = false;
 };
 
 #endif // PLAYER_H
