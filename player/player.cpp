@@ -51,6 +51,7 @@ Player::Player(QWidget *parent, const QString &fileName)
     connect(controls, SIGNAL(stop()), mediaPlayer, SLOT(stop()));
     connect(controls, SIGNAL(changeRate(qreal)), mediaPlayer, SLOT(setPlaybackRate(qreal)));
     connect(controls, SIGNAL(stop()), videoView, SLOT(update()));
+    connect(controls, SIGNAL(stop()), this, SLOT(stopped()));
     connect(mediaPlayer, SIGNAL(stateChanged(QMediaPlayer::State)),
             controls, SLOT(setState(QMediaPlayer::State)));
 
@@ -154,6 +155,13 @@ void Player::sliderReleased()
     seek(positionSlider->value());
     if (playingWhenGrabbed)
         mediaPlayer->play();
+}
+
+// A stopped player reports no new position: the handle and the elapsed time are set back to
+// where it stands now, the start.
+void Player::stopped()
+{
+    positionChanged(mediaPlayer->position());
 }
 
 void Player::jump(QModelIndex index)

@@ -39,6 +39,7 @@ private slots:
     void seek(int seconds);
     void sliderPressed();
     void sliderReleased();
+    void stopped();
     void jump(QModelIndex index);
 
     void statusChanged(QMediaPlayer::MediaStatus status);

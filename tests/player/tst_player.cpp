@@ -428,11 +428,20 @@ void TestPlayer::playPauseAndStop()
     QVERIFY2(parts.media->position() < 30000, qPrintable(QString::number(parts.media->position())));
     QVERIFY(parts.showsPause());
 
+    // Stop goes back to the start, and the handle and the elapsed time with it.
+    parts.media->setPosition(40000);
+    QVERIFY(waitUntil([&] { return parts.time->text() == "00:40 / 02:05"; }, loadTimeoutMs));
     QTest::mouseClick(parts.stopButton(), Qt::LeftButton);
     QCOMPARE(parts.media->state(), QMediaPlayer::StoppedState);
     QVERIFY(parts.showsPlay());
     QVERIFY(!parts.stopButton()->isEnabled());
     QCOMPARE(parts.media->position(), qint64(0));
+    QCOMPARE(parts.slider->value(), 0);
+    QCOMPARE(parts.time->text(), QString("00:00 / 02:05"));
+    // No late report of the old place moves them back.
+    QTest::qWait(1500);
+    QCOMPARE(parts.slider->value(), 0);
+    QCOMPARE(parts.time->text(), QString("00:00 / 02:05"));
 
     QTest::mouseClick(parts.playPauseButton(), Qt::LeftButton);
     QVERIFY(waitUntil([&] { return parts.media->state() == QMediaPlayer::PlayingState; }));
