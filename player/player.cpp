@@ -113,6 +113,10 @@ void Player::durationChanged(qint64 duration)
 
 void Player::positionChanged(qint64 progress)
 {
+    // A stopped player may still report where it played before the stop; where it stands is
+    // where it starts again.
+    if (mediaPlayer->state() == QMediaPlayer::StoppedState)
+        progress = mediaPlayer->position();
     const qint64 seconds = progress / 1000;
     // A report must not pull the handle away from the user's hand.
     if (!positionSlider->isSliderDown())
@@ -157,8 +161,8 @@ void Player::sliderReleased()
         mediaPlayer->play();
 }
 
-// A stopped player reports no new position: the handle and the elapsed time are set back to
-// where it stands now, the start.
+// The media player does not always report its position when it stops: the handle and the
+// elapsed time are set to where it stands now, the start.
 void Player::stopped()
 {
     positionChanged(mediaPlayer->position());
