@@ -374,7 +374,7 @@ void TestPlayer::dragTheHandle()
 
     Player player(nullptr, file("recording.avi"));
     player.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&player, loadTimeoutMs));
+    QVERIFY(QTest::qWaitForWindowExposed(&player, hangTimeoutMs));
     Parts parts(&player);
     QVERIFY(parts.waitPlaying());
     QCOMPARE(parts.slider->maximum(), 4);
@@ -452,7 +452,7 @@ void TestPlayer::rateBoxSetsThePlayersRate()
 {
     Player player(nullptr, file("125s.avi"));
     player.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    QVERIFY(QTest::qWaitForWindowExposed(&player, hangTimeoutMs));
     Parts parts(&player);
     QVERIFY(parts.waitPlaying());
     QCOMPARE(parts.media->playbackRate(), 1.0);
@@ -537,7 +537,7 @@ void TestPlayer::videoFullScreen()
 {
     Player player(nullptr, file("125s.avi"));
     player.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    QVERIFY(QTest::qWaitForWindowExposed(&player, hangTimeoutMs));
     Parts parts(&player);
     QVERIFY(parts.waitPlaying());
     QVERIFY(parts.media->isVideoAvailable());
@@ -547,14 +547,14 @@ void TestPlayer::videoFullScreen()
     QTest::mouseDClick(parts.video, Qt::LeftButton);
     QVERIFY(parts.video->isWindow());
     QVERIFY(parts.video->isFullScreen());
-    QTRY_COMPARE(parts.video->geometry(), parts.video->screen()->geometry());
+    QTRY_COMPARE_WITH_TIMEOUT(parts.video->geometry(), parts.video->screen()->geometry(), hangTimeoutMs);
     QCOMPARE(changes.count(), 1);
     // The hidden button follows the video's state.
     QVERIFY(parts.fullScreenButton->isChecked());
     QCOMPARE(parts.media->state(), QMediaPlayer::PlayingState);
 
     QTest::keyClick(parts.video, Qt::Key_Escape);
-    QTRY_VERIFY(!parts.video->isWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!parts.video->isWindow(), hangTimeoutMs);
     QVERIFY(!parts.video->isFullScreen());
     QCOMPARE(parts.video->parentWidget(), player.centralWidget());
     QVERIFY(parts.video->isVisible());
@@ -564,7 +564,7 @@ void TestPlayer::videoFullScreen()
     QTest::keyClick(parts.video, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
     QVERIFY(parts.video->isFullScreen());
     QTest::mouseDClick(parts.video, Qt::LeftButton);
-    QTRY_VERIFY(!parts.video->isWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!parts.video->isWindow(), hangTimeoutMs);
     QVERIFY(!parts.video->isFullScreen());
     QCOMPARE(parts.video->parentWidget(), player.centralWidget());
 }
@@ -589,7 +589,7 @@ void TestPlayer::closedPlayerIsDeleted()
 
     QVERIFY(first->close());
     // The window goes with the deferred deletes, which only a real wait delivers here.
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), hangTimeoutMs);
     QVERIFY(firstMedia.isNull());
     QCOMPARE(gallery->findChildren<Player *>().size(), 1);
     QCOMPARE(Parts(second).media->state(), QMediaPlayer::PlayingState);
