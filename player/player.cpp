@@ -41,6 +41,8 @@ Player::Player(QWidget *parent, const QString &fileName)
     timeLabel = new QLabel(this);
 
     connect(positionSlider, SIGNAL(sliderMoved(int)), this, SLOT(seek(int)));
+    connect(positionSlider, SIGNAL(sliderPressed()), this, SLOT(sliderPressed()));
+    connect(positionSlider, SIGNAL(sliderReleased()), this, SLOT(sliderReleased()));
 
     auto *controls = new PlayerControls(this);
     controls->setState(mediaPlayer->state());
@@ -49,6 +51,7 @@ Player::Player(QWidget *parent, const QString &fileName)
     connect(controls, SIGNAL(stop()), mediaPlayer, SLOT(stop()));
     connect(controls, SIGNAL(changeRate(qreal)), mediaPlayer, SLOT(setPlaybackRate(qreal)));
     connect(controls, SIGNAL(stop()), videoView, SLOT(update()));
+    connect(controls, SIGNAL(stop()), this, SLOT(stopped()));
     connect(mediaPlayer, SIGNAL(stateChanged(QMediaPlayer::State)),
             controls, SLOT(setState(QMediaPlayer::State)));
 
@@ -110,6 +113,10 @@ void Player::durationChanged(qint64 duration)
 
 void Player::positionChanged(qint64 progress)
 {
+    // A stopped player may still report where it played before the stop; where it stands is
+    // where it starts again.
+    if (mediaPlayer->state() == QMediaPlayer::StoppedState)
+        progress = mediaPlayer->position();
     const qint64 seconds = progress / 1000;
     // A report must not pull the handle away from the user's hand.
     if (!positionSlider->isSliderDown())
@@ -135,6 +142,30 @@ void Player::previousClicked()
 void Player::seek(int seconds)
 {
     mediaPlayer->setPosition(qint64(seconds) * 1000);
+}
+
+// A video that went on playing while the handle is held would leave the place that the last
+// move sought, or even run to its end: it waits, showing each place sought, and plays on from
+// where the handle is let go.
+void Player::sliderPressed()
+{
+    playingWhenGrabbed = mediaPlayer->state() == QMediaPlayer::PlayingState;
+    if (playingWhenGrabbed)
+        mediaPlayer->pause();
+}
+
+void Player::sliderReleased()
+{
+    seek(positionSlider->value());
+    if (playingWhenGrabbed)
+        mediaPlayer->play();
+}
+
+// The media player does not always report its position when it stops: the handle and the
+// elapsed time are set to where it stands now, the start.
+void Player::stopped()
+{
+    positionChanged(mediaPlayer->position());
 }
 
 void Player::jump(QModelIndex index)

@@ -37,6 +37,9 @@ private slots:
     void previousClicked();
 
     void seek(int seconds);
+    void sliderPressed();
+    void sliderReleased();
+    void stopped();
     void jump(QModelIndex index);
 
     void statusChanged(QMediaPlayer::MediaStatus status);
@@ -62,6 +65,7 @@ private:
     QString statusText;
     qint64 durationSeconds = 0;
     QString fileName;
+    bool playingWhenGrabbed = false;
 };
 
 #endif // PLAYER_H

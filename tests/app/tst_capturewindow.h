@@ -29,7 +29,7 @@
 
 #include <memory>
 
-// Destroying the window tears the pipeline down; a hang there fails the test within seconds.
+// Destroying the window tears the pipeline down; a hang there fails the test by name.
 struct BoundedDelete
 {
     void operator()(MainWindow *window) const
@@ -55,7 +55,7 @@ struct CaptureWindow
     PhotoView *videoGallery() const { return w->findChild<PhotoView *>(QStringLiteral("VideolistView")); }
 
     bool hasFrame() const { return !frameLabel()->pixmap(Qt::ReturnByValue).isNull(); }
-    bool waitForFrame(int ms = 10000) const
+    bool waitForFrame(int ms = hangTimeoutMs) const
     {
         return waitUntil([this] { return hasFrame(); }, ms);
     }

@@ -1,4 +1,5 @@
 #include "framelabel.h"
+#include "testutil.h"
 
 #include <QApplication>
 #include <QImage>
@@ -260,14 +261,14 @@ void TestFrameLabel::hintOnlyInFullScreen()
     layout->addWidget(label);
     window.resize(400, 300);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, hangTimeoutMs));
 
     const QRect hintArea(0, 0, 300, 30);
     QCOMPARE(countPixels(grabbed(label), hintArea, isBlack), 0);
 
     label->enterFullScreen();
     QVERIFY(label->isWindow());
-    QVERIFY(QTest::qWaitForWindowExposed(label));
+    QVERIFY(QTest::qWaitForWindowExposed(label, hangTimeoutMs));
     QVERIFY(label->isFullScreen());
     QImage image = grabbed(label);
     QVERIFY(countPixels(image, hintArea, isBlack) > 50);

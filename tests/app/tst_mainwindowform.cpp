@@ -1,4 +1,5 @@
 #include "ui_mainwindow.h"
+#include "testutil.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -257,7 +258,7 @@ void TestMainWindowForm::widgetsAndTexts()
 void TestMainWindowForm::windowSizeLimits()
 {
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, hangTimeoutMs));
     QCOMPARE(window->minimumSize(), QSize(844, 545));
 
     for (const QSize &asked : {QSize(400, 300), QSize(1400, 900), QSize(844, 545)}) {
@@ -280,7 +281,7 @@ void TestMainWindowForm::connections()
     QCOMPARE(window->calls, QStringList({"photo", "video 1", "video 0", "datetime 1", "fullscreen 1"}));
 
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, hangTimeoutMs));
     ui->actionExit->trigger();
     QVERIFY(!window->isVisible());
 }

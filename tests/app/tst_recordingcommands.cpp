@@ -104,9 +104,9 @@ void TestRecordingCommands::recordStartToEnd()
     // Once the start report is in, the icon alternates between the two pictures.
     QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
     QVERIFY(showsPicture(video, kVideoIcon));
-    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoBlinkIcon); }, 3000));
-    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoIcon); }, 3000));
-    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoBlinkIcon); }, 3000));
+    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoBlinkIcon); }));
+    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoIcon); }));
+    QVERIFY(waitUntil([&] { return showsPicture(video, kVideoBlinkIcon); }));
     QCOMPARE(stops.count(), 0);
 
     video->trigger();
@@ -252,9 +252,9 @@ void TestRecordingCommands::endReportWithoutFile()
     QVERIFY(win.blinkRunning());
     // Whichever picture the blink starts from, it changes, and changes back.
     const QImage first = iconImage(video->icon());
-    QVERIFY(waitUntil([&] { return iconImage(video->icon()) != first; }, 3000));
+    QVERIFY(waitUntil([&] { return iconImage(video->icon()) != first; }));
     const QImage second = iconImage(video->icon());
-    QVERIFY(waitUntil([&] { return iconImage(video->icon()) != second; }, 3000));
+    QVERIFY(waitUntil([&] { return iconImage(video->icon()) != second; }));
 
     QMetaObject::invokeMethod(win.w.get(), "VideoCaptureStatus", Q_ARG(QString, QString()), Q_ARG(int, 0));
     QVERIFY(!win.blinkRunning());

@@ -1,4 +1,4 @@
-// A window test whose teardown hangs fails within seconds and names the test, rather than
+// A window test whose teardown hangs fails within its bound and names the test, rather than
 // running into CTest's time limit.
 #include "simcamera.h"
 #include "startup.h"

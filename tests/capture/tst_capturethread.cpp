@@ -2,6 +2,7 @@
 #include "imagebuffer.h"
 #include "logcapture.h"
 #include "simcamera.h"
+#include "testutil.h"
 
 #include <QTest>
 
@@ -89,7 +90,7 @@ void TestCaptureThread::loopFillsBufferAndStops()
     ImageBuffer buffer(5);
     CaptureThread thread(&buffer, 0, 640, 480);
     thread.start();
-    QTRY_COMPARE_WITH_TIMEOUT(buffer.size(), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(buffer.size(), 5, hangTimeoutMs);
     QThread::msleep(100);
     QCOMPARE(buffer.size(), 5); // the producer waits on the full buffer
 
@@ -100,18 +101,21 @@ void TestCaptureThread::loopFillsBufferAndStops()
 
     thread.stopCaptureThread();
     // The loop finishes the pass that was waiting for the place just freed, then stops.
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(hangTimeoutMs));
     QCOMPARE(log.count("Stopping capture thread..."), 1);
     QCOMPARE(buffer.size(), 5);
 
     // The stop flag was cleared: the thread can run again.
     buffer.clearBuffer();
     thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(buffer.size() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(buffer.size() > 0, hangTimeoutMs);
     thread.stopCaptureThread();
-    while (!thread.wait(10))
+    // A producer that waits on the full buffer gets a place, so that it can see the request.
+    QVERIFY(waitUntil([&] {
         if (buffer.size() == 5)
             buffer.getFrame();
+        return thread.wait(10);
+    }));
     QCOMPARE(log.count("Stopping capture thread..."), 2);
 }
 
@@ -138,7 +142,7 @@ void TestCaptureThread::changeResolutionWhileRunning()
     Drain consumer(&buffer);
     consumer.start();
     thread.start();
-    QTRY_COMPARE_WITH_TIMEOUT(consumer.lastSize.load(), packed(640, 480), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(consumer.lastSize.load(), packed(640, 480), hangTimeoutMs);
 
     LogCapture log;
     thread.changeResolution(1280, 1024);
@@ -149,12 +153,12 @@ void TestCaptureThread::changeResolutionWhileRunning()
                  + lines.count("WARNING: Could not clear image buffer: already empty."),
              1);
     QCOMPARE(thread.frameWidth(), 1280);
-    QTRY_COMPARE_WITH_TIMEOUT(consumer.lastSize.load(), packed(1280, 1024), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(consumer.lastSize.load(), packed(1280, 1024), hangTimeoutMs);
 
     thread.stopCaptureThread();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(hangTimeoutMs));
     consumer.quit = true;
-    QVERIFY(consumer.wait(5000));
+    QVERIFY(consumer.wait(hangTimeoutMs));
 }
 
 void TestCaptureThread::disconnectCamera()
@@ -177,16 +181,19 @@ void TestCaptureThread::failedReadsQueueEmptyFrames()
     CaptureThread thread(&buffer, 0, 640, 480);
     QVERIFY(thread.isCameraOpen());
     thread.start();
-    QTRY_COMPARE_WITH_TIMEOUT(buffer.size(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(buffer.size(), 5, hangTimeoutMs);
     for (int i = 0; i < 3; ++i) {
         const cv::Mat frame = buffer.getFrame();
         QVERIFY(frame.empty());
         QCOMPARE(frame.cols, 0);
     }
     thread.stopCaptureThread();
-    while (!thread.wait(10))
+    // A producer that waits on the full buffer gets a place, so that it can see the request.
+    QVERIFY(waitUntil([&] {
         if (buffer.size() == 5)
             buffer.getFrame();
+        return thread.wait(10);
+    }));
 }
 
 QTEST_GUILESS_MAIN(TestCaptureThread)

@@ -1,5 +1,6 @@
 #include "imagebuffer.h"
 #include "logcapture.h"
+#include "testutil.h"
 
 #include <QTest>
 #include <QThread>
@@ -62,7 +63,7 @@ void TestImageBuffer::fullBufferBlocksProducerUntilGet()
     QVERIFY(!added);
 
     QCOMPARE(numberOf(buffer.getFrame()), 0);
-    QVERIFY(producer.wait(5000));
+    QVERIFY(producer.wait(hangTimeoutMs));
     QVERIFY(added);
     QCOMPARE(buffer.size(), 5);
 }
@@ -75,7 +76,7 @@ void TestImageBuffer::emptyBufferBlocksConsumerUntilAdd()
     consumer.start();
     QVERIFY(!consumer.wait(200));
     buffer.addFrame(numbered(42));
-    QVERIFY(consumer.wait(5000));
+    QVERIFY(consumer.wait(hangTimeoutMs));
     QCOMPARE(numberOf(got), 42);
 }
 
@@ -120,7 +121,7 @@ void TestImageBuffer::clearWithFramesQueued()
             buffer.addFrame(numbered(i));
     });
     producer.start();
-    QVERIFY(producer.wait(5000));
+    QVERIFY(producer.wait(hangTimeoutMs));
     QCOMPARE(buffer.size(), 5);
     QCOMPARE(numberOf(buffer.getFrame()), 10);
 }
@@ -149,16 +150,16 @@ void TestImageBuffer::clearDoesNotWaitForStarvedConsumer()
         got = buffer.getFrame(); // starves: nothing more arrives until the test feeds it
     });
     consumer.start();
-    QTRY_COMPARE(buffer.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(buffer.size(), 0, hangTimeoutMs);
     QThread::msleep(50); // let the consumer enter its second wait
 
     Runner clearer([&] { buffer.clearBuffer(); });
     clearer.start();
-    QVERIFY2(clearer.wait(5000), "clearBuffer waited for a starved consumer");
+    QVERIFY2(clearer.wait(hangTimeoutMs), "clearBuffer waited for a starved consumer");
     QCOMPARE(log.messages(), QStringList{"WARNING: Could not clear image buffer: already empty."});
 
     buffer.addFrame(numbered(2)); // the buffer still works: the waiting consumer gets it
-    QVERIFY(consumer.wait(5000));
+    QVERIFY(consumer.wait(hangTimeoutMs));
     QCOMPARE(numberOf(got), 2);
     QCOMPARE(buffer.size(), 0);
 }

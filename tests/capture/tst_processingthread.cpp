@@ -1,6 +1,7 @@
 #include "imagebuffer.h"
 #include "logcapture.h"
 #include "processingthread.h"
+#include "pipelineteardown.h"
 #include "testutil.h"
 
 #include <QDateTime>
@@ -77,7 +78,7 @@ public:
     {
         const int before = frames.size();
         buffer.addFrame(frame);
-        if (!waitUntil([&] { return frames.size() > before; }, 20000))
+        if (!waitUntil([&] { return frames.size() > before; }))
             return cv::Mat();
         return toBgr(frames.last());
     }
@@ -89,7 +90,7 @@ public:
         thread.stopProcessingThread();
         // Wakes a loop that waits for a frame; an empty frame is skipped.
         buffer.addFrame(cv::Mat());
-        thread.wait();
+        runBounded("processing thread stop", [this] { thread.wait(); });
     }
 
     void setFlags(const ProcessingFlags &flags)
@@ -430,7 +431,7 @@ void TestProcessingThread::stopWhileWaitingForFrame()
     QVERIFY(!h.thread.wait(300));
     QCOMPARE(log.count("Stopping processing thread..."), 0);
     h.buffer.addFrame(in);
-    QVERIFY(h.thread.wait(20000));
+    QVERIFY(h.thread.wait(hangTimeoutMs));
     QVERIFY(waitUntil([&] { return h.frames.size() == 2; }));
     QCOMPARE(log.count("Stopping processing thread..."), 1);
 

@@ -85,7 +85,7 @@ public:
         if (thread.isRunning()) {
             thread.stopProcessingThread();
             buffer.addFrame(cv::Mat());
-            thread.wait();
+            runBounded("processing thread stop", [this] { thread.wait(); });
         }
         QCoreApplication::processEvents();
     }

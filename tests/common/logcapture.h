@@ -1,6 +1,8 @@
 #ifndef LOGCAPTURE_H
 #define LOGCAPTURE_H
 
+#include "testutil.h"
+
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,7 @@ public:
     // Index of the first line equal to message at or after from, or -1.
     int indexOf(const QString &message, int from = 0) const;
     // Runs the event loop until the line has been logged or the time is up.
-    bool waitFor(const QString &message, int timeoutMs = 5000) const;
+    bool waitFor(const QString &message, int timeoutMs = hangTimeoutMs) const;
     void clear();
 
 private:

@@ -20,7 +20,7 @@ int limitMs()
 {
     bool ok = false;
     const int limit = qEnvironmentVariableIntValue("VISTREL_TEARDOWN_LIMIT_MS", &ok);
-    return ok && limit > 0 ? limit : 15000;
+    return ok && limit > 0 ? limit : 60000;
 }
 
 } // namespace

@@ -10,8 +10,8 @@ class Controller;
 void tearDownPipeline(Controller *controller);
 
 // Runs one teardown step.  When it has not returned within the limit (VISTREL_TEARDOWN_LIMIT_MS,
-// else 15 s) the test program ends with a failure that names the running test, so that a
-// teardown that hangs fails within seconds, by name, rather than at CTest's time limit.
+// else 60 s) the test program ends with a failure that names the running test, so that a
+// teardown that hangs fails by name rather than at CTest's time limit.
 void runBounded(const char *what, const std::function<void()> &step);
 
 #endif // PIPELINETEARDOWN_H

@@ -7,8 +7,13 @@
 
 #include <functional>
 
+// How long a test waits for what normally takes a second or so before it calls it a hang. A wait
+// is a hang detector, not a speed check: this leaves room for a slow two-core machine under
+// AddressSanitizer, and a real hang still fails by name well inside CTest's time limit.
+constexpr int hangTimeoutMs = 30000;
+
 // Runs the event loop until the condition holds or the time is up; returns the condition.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = hangTimeoutMs);
 
 // A file's bytes, empty when it cannot be read.
 QByteArray readFileBytes(const QString &path);

@@ -13,6 +13,7 @@
 #include "videowidget.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -26,9 +27,11 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -51,7 +54,9 @@ bool makeAvi(const QString &path, int seconds, int fps)
                    "-c:v", "mpeg4", "-vtag", "mp4v", path});
 }
 
-// Records with the pipeline and the simulated microscope until the file holds `seconds`.
+// Records with the pipeline and the simulated microscope until the file holds `seconds`. As in
+// the program, the recording starts once the processing loop has measured its frame rate (one
+// block of 16 frames), which is the rate the file gets.
 bool recordWithPipeline(const QString &file, double seconds)
 {
     SimCameraEnv sim("pattern", "", "640x480");
@@ -59,20 +64,23 @@ bool recordWithPipeline(const QString &file, double seconds)
     if (!controller.captureThread->isCameraOpen())
         return false;
     QObject context;
+    int frames = 0;
     double recorded = 0;
     bool closed = false;
+    QObject::connect(controller.processingThread, &ProcessingThread::newFrame, &context, [&] { ++frames; });
     QObject::connect(controller.processingThread, &ProcessingThread::videoTime, &context,
                      [&](double t) { recorded = t; });
     QObject::connect(controller.processingThread, &ProcessingThread::captureStatus, &context,
                      [&](const QString &, int status) { closed = closed || status == 0; });
     controller.captureThread->start(QThread::IdlePriority);
     controller.processingThread->start(QThread::InheritPriority);
+    const bool measured = waitUntil([&] { return frames > 20; }, 60000);
     QMetaObject::invokeMethod(controller.processingThread, "startAvi", Q_ARG(QString, file));
     const bool full = waitUntil([&] { return recorded >= seconds; }, 60000);
     QMetaObject::invokeMethod(controller.processingThread, "stopAvi");
     const bool done = waitUntil([&] { return closed; }, 30000);
     tearDownPipeline(&controller);
-    return full && done;
+    return measured && full && done;
 }
 
 // The parts of a player window that a user sees and uses.
@@ -137,6 +145,40 @@ struct Parts
     QPushButton *fullScreenButton;
 };
 
+// Where the slider draws its handle when it stands at `value`.
+QPoint handleCentre(const QSlider *slider, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance();
+    option.tickPosition = slider->tickPosition();
+    option.subControls = QStyle::SC_All;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+// A user's drag of the slider's handle from where it stands by `distance` pixels, held there for
+// `holdMs` before it is let go. The events go through the window, as the mouse's do: the widget
+// variant of a move only sets the cursor, which reaches the slider without the held button.
+void dragHandle(QSlider *slider, int distance, int holdMs)
+{
+    QWindow *window = slider->window()->windowHandle();
+    const auto inWindow = [slider](const QPoint &p) { return slider->mapTo(slider->window(), p); };
+    const QPoint start = handleCentre(slider, slider->value());
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inWindow(start));
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(window, inWindow(start + QPoint(distance * i / steps, 0)), 20);
+    QTest::qWait(holdMs);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(start + QPoint(distance, 0)));
+}
+
 QMediaPlayer::MediaStatus statusNamed(const QString &name)
 {
     const QMetaObject &meta = QMediaPlayer::staticMetaObject;
@@ -158,6 +200,8 @@ private slots:
     void timeLabel();
     void timeLabelEmptyBeforeADuration();
     void sliderHeldAndMoved();
+    void dragTheHandle_data();
+    void dragTheHandle();
     void playPauseAndStop();
     void rateBoxSetsThePlayersRate();
     void titles_data();
@@ -190,7 +234,7 @@ void TestPlayer::initTestCase()
     QVERIFY(garbage.open(QIODevice::WriteOnly));
     garbage.write(QByteArray(64 * 1024, 'x'));
     garbage.close();
-    QVERIFY(recordWithPipeline(file("recording.avi"), 3.0));
+    QVERIFY(recordWithPipeline(file("recording.avi"), 4.7));
 }
 
 // A recording of the pipeline, double-clicked in the video gallery, plays to its end.
@@ -307,6 +351,55 @@ void TestPlayer::sliderHeldAndMoved()
     QVERIFY(parts.slider->value() >= 80 && parts.slider->value() < 90);
 }
 
+// A drag of the handle while a recording plays leaves the video playing from where the handle
+// was let go, however long it was held there, also longer than the rest of the video lasts.
+void TestPlayer::dragTheHandle_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("beyondTheGroove");
+    QTest::addColumn<int>("holdMs");
+    QTest::newRow("back to the far left") << 3 << 0 << true << 1500;
+    QTest::newRow("back one second") << 2 << 1 << false << 1500;
+    QTest::newRow("forward, held past the video's end") << 1 << 3 << false << 2500;
+    QTest::newRow("forward, let go at once") << 0 << 2 << false << 0;
+}
+
+void TestPlayer::dragTheHandle()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, beyondTheGroove);
+    QFETCH(int, holdMs);
+
+    Player player(nullptr, file("recording.avi"));
+    player.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&player, hangTimeoutMs));
+    Parts parts(&player);
+    QVERIFY(parts.waitPlaying());
+    QCOMPARE(parts.slider->maximum(), 4);
+    parts.media->setPosition(from * 1000 + 200);
+    QVERIFY(waitUntil([&] { return parts.slider->value() == from; }, loadTimeoutMs));
+
+    // The far left lies beyond the groove's end, outside the window.
+    const int distance = handleCentre(parts.slider, to).x() - handleCentre(parts.slider, from).x()
+        - (beyondTheGroove ? parts.slider->mapTo(&player, QPoint()).x() + 50 : 0);
+    QElapsedTimer sinceRelease;
+    dragHandle(parts.slider, distance, holdMs);
+    sinceRelease.start();
+    QCOMPARE(parts.slider->value(), to);
+
+    // Played on from there: the media moves past the place sought, no further than the time
+    // since the release allows.
+    QVERIFY2(waitUntil([&] {
+        return parts.media->state() == QMediaPlayer::PlayingState && parts.media->position() > to * 1000 + 100;
+    }, loadTimeoutMs), qPrintable(QString::number(parts.media->position())));
+    const qint64 position = parts.media->position();
+    QVERIFY2(position <= to * 1000 + sinceRelease.elapsed() + 500,
+             qPrintable(QString("%1 ms, %2 ms after the release").arg(position).arg(sinceRelease.elapsed())));
+    QVERIFY(waitUntil([&] { return parts.slider->value() == to + 1; }, loadTimeoutMs));
+}
+
 void TestPlayer::playPauseAndStop()
 {
     Player player(nullptr, file("125s.avi"));
@@ -335,11 +428,20 @@ void TestPlayer::playPauseAndStop()
     QVERIFY2(parts.media->position() < 30000, qPrintable(QString::number(parts.media->position())));
     QVERIFY(parts.showsPause());
 
+    // Stop goes back to the start, and the handle and the elapsed time with it.
+    parts.media->setPosition(40000);
+    QVERIFY(waitUntil([&] { return parts.time->text() == "00:40 / 02:05"; }, loadTimeoutMs));
     QTest::mouseClick(parts.stopButton(), Qt::LeftButton);
     QCOMPARE(parts.media->state(), QMediaPlayer::StoppedState);
     QVERIFY(parts.showsPlay());
     QVERIFY(!parts.stopButton()->isEnabled());
     QCOMPARE(parts.media->position(), qint64(0));
+    QCOMPARE(parts.slider->value(), 0);
+    QCOMPARE(parts.time->text(), QString("00:00 / 02:05"));
+    // No late report of the old place moves them back.
+    QTest::qWait(1500);
+    QCOMPARE(parts.slider->value(), 0);
+    QCOMPARE(parts.time->text(), QString("00:00 / 02:05"));
 
     QTest::mouseClick(parts.playPauseButton(), Qt::LeftButton);
     QVERIFY(waitUntil([&] { return parts.media->state() == QMediaPlayer::PlayingState; }));
@@ -350,7 +452,7 @@ void TestPlayer::rateBoxSetsThePlayersRate()
 {
     Player player(nullptr, file("125s.avi"));
     player.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    QVERIFY(QTest::qWaitForWindowExposed(&player, hangTimeoutMs));
     Parts parts(&player);
     QVERIFY(parts.waitPlaying());
     QCOMPARE(parts.media->playbackRate(), 1.0);
@@ -435,7 +537,7 @@ void TestPlayer::videoFullScreen()
 {
     Player player(nullptr, file("125s.avi"));
     player.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    QVERIFY(QTest::qWaitForWindowExposed(&player, hangTimeoutMs));
     Parts parts(&player);
     QVERIFY(parts.waitPlaying());
     QVERIFY(parts.media->isVideoAvailable());
@@ -445,14 +547,14 @@ void TestPlayer::videoFullScreen()
     QTest::mouseDClick(parts.video, Qt::LeftButton);
     QVERIFY(parts.video->isWindow());
     QVERIFY(parts.video->isFullScreen());
-    QTRY_COMPARE(parts.video->geometry(), parts.video->screen()->geometry());
+    QTRY_COMPARE_WITH_TIMEOUT(parts.video->geometry(), parts.video->screen()->geometry(), hangTimeoutMs);
     QCOMPARE(changes.count(), 1);
     // The hidden button follows the video's state.
     QVERIFY(parts.fullScreenButton->isChecked());
     QCOMPARE(parts.media->state(), QMediaPlayer::PlayingState);
 
     QTest::keyClick(parts.video, Qt::Key_Escape);
-    QTRY_VERIFY(!parts.video->isWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!parts.video->isWindow(), hangTimeoutMs);
     QVERIFY(!parts.video->isFullScreen());
     QCOMPARE(parts.video->parentWidget(), player.centralWidget());
     QVERIFY(parts.video->isVisible());
@@ -462,7 +564,7 @@ void TestPlayer::videoFullScreen()
     QTest::keyClick(parts.video, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
     QVERIFY(parts.video->isFullScreen());
     QTest::mouseDClick(parts.video, Qt::LeftButton);
-    QTRY_VERIFY(!parts.video->isWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!parts.video->isWindow(), hangTimeoutMs);
     QVERIFY(!parts.video->isFullScreen());
     QCOMPARE(parts.video->parentWidget(), player.centralWidget());
 }
@@ -487,7 +589,7 @@ void TestPlayer::closedPlayerIsDeleted()
 
     QVERIFY(first->close());
     // The window goes with the deferred deletes, which only a real wait delivers here.
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), hangTimeoutMs);
     QVERIFY(firstMedia.isNull());
     QCOMPARE(gallery->findChildren<Player *>().size(), 1);
     QCOMPARE(Parts(second).media->state(), QMediaPlayer::PlayingState);

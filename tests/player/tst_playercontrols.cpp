@@ -1,6 +1,7 @@
 // The transport row and the video surface on their own: buttons, states, the rate box and the
 // full-screen keys.
 #include "playercontrols.h"
+#include "testutil.h"
 #include "videowidget.h"
 
 #include <QAbstractItemView>
@@ -214,7 +215,7 @@ void TestPlayerControls::choosingARateAsksForIt()
 {
     PlayerControls controls(nullptr);
     controls.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&controls));
+    QVERIFY(QTest::qWaitForWindowExposed(&controls, hangTimeoutMs));
     QSignalSpy changes(&controls, &PlayerControls::changeRate);
     QComboBox *box = rateBox(controls);
 
@@ -225,14 +226,14 @@ void TestPlayerControls::choosingARateAsksForIt()
 
     // The entry already chosen, chosen again from the list, asks again.
     box->showPopup();
-    QTRY_VERIFY(box->view()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), hangTimeoutMs);
     QTest::keyClick(box->view(), Qt::Key_Return);
     QCOMPARE(changes.count(), 2);
     QCOMPARE(changes.at(1).at(0).toDouble(), 2.0);
 
     controls.setPlaybackRate(1.5f);
     box->showPopup();
-    QTRY_VERIFY(box->view()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), hangTimeoutMs);
     QTest::keyClick(box->view(), Qt::Key_Return);
     QCOMPARE(changes.count(), 3);
     QCOMPARE(changes.at(2).at(0).toDouble(), 1.5);
@@ -246,7 +247,7 @@ void TestPlayerControls::doubleClickTogglesFullScreen()
     layout->addWidget(video);
     window.resize(320, 240);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, hangTimeoutMs));
     const QRect inside = video->geometry();
     QSignalSpy changes(video, &QVideoWidget::fullScreenChanged);
 
@@ -255,17 +256,17 @@ void TestPlayerControls::doubleClickTogglesFullScreen()
     QVERIFY(video->isWindow());
     QVERIFY(video->isFullScreen());
     QVERIFY(video->windowState() & Qt::WindowFullScreen);
-    QTRY_COMPARE(video->geometry(), video->screen()->geometry());
+    QTRY_COMPARE_WITH_TIMEOUT(video->geometry(), video->screen()->geometry(), hangTimeoutMs);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toBool(), true);
 
     // Back inside its window, once the full-screen window has been let go.
     QTest::mouseDClick(video, Qt::LeftButton);
-    QTRY_VERIFY(!video->isWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!video->isWindow(), hangTimeoutMs);
     QVERIFY(!video->isFullScreen());
     QCOMPARE(video->parentWidget(), &window);
     QVERIFY(video->isVisible());
-    QTRY_COMPARE(video->geometry(), inside);
+    QTRY_COMPARE_WITH_TIMEOUT(video->geometry(), inside, hangTimeoutMs);
     QCOMPARE(changes.count(), 2);
     QCOMPARE(changes.at(1).at(0).toBool(), false);
 }
@@ -299,14 +300,14 @@ void TestPlayerControls::keys()
     auto *video = new VideoWidget(&host);
     host.resize(320, 240);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, hangTimeoutMs));
     if (fullScreen) {
         QTest::mouseDClick(video, Qt::LeftButton);
         QVERIFY(video->isFullScreen());
     }
 
     QTest::keyClick(video, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_COMPARE(video->isWindow(), fullScreenAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(video->isWindow(), fullScreenAfter, hangTimeoutMs);
     QCOMPARE(video->isFullScreen(), fullScreenAfter);
     QVERIFY(video->isVisible());
     QCOMPARE(host.keys, passedOn ? QList<int>{key} : QList<int>{});

@@ -50,7 +50,7 @@ void TestPlayerNoService::warnsAndDisablesTheControls()
     QVERIFY(!media->errorString().isEmpty());
     QVERIFY(player->windowTitle().endsWith(" | " + media->errorString()));
     QVERIFY(player->close());
-    QTRY_VERIFY(!player);
+    QTRY_VERIFY_WITH_TIMEOUT(!player, hangTimeoutMs);
 }
 
 QTEST_MAIN(TestPlayerNoService)
