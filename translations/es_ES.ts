@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="720"/>
+        <location filename="../app/mainwindow.cpp" line="750"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -20,18 +20,37 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="271"/>
+        <location filename="../editor/diagramscene.cpp" line="330"/>
         <source>Adjust magnification</source>
         <translation>Ajustar aumento</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="33"/>
+        <location filename="../editor/magdialog.cpp" line="29"/>
         <source>Unit:</source>
         <translation>Unidad:</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="35"/>
         <location filename="../editor/magdialog.cpp" line="55"/>
+        <source>The pixel unit has no length: choose mm, cm or inch.</source>
+        <translation>La unidad píxel no tiene longitud: elija mm, cm o pulgada.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="57"/>
+        <source>The calibration line has no length.</source>
+        <translation>La línea de calibración no tiene longitud.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="61"/>
+        <source>The actual dimension must be a number above 0.</source>
+        <translation>La dimensión real debe ser un número mayor que 0.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="66"/>
+        <source>The adjusted magnification is below 1.</source>
+        <translation>El aumento ajustado es inferior a 1.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="73"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -79,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -147,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="874"/>
         <source>About us...</source>
         <translation>Acerca de...</translation>
     </message>
@@ -300,6 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
+        <location filename="../app/mainwindow.cpp" line="741"/>
         <source>Timer</source>
         <translation>Temporizador</translation>
     </message>
@@ -335,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="853"/>
-        <location filename="../app/mainwindow.cpp" line="859"/>
+        <location filename="../app/mainwindow.cpp" line="883"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
@@ -424,42 +444,42 @@
         <translation>Aumento: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="179"/>
-        <location filename="../app/mainwindow.cpp" line="728"/>
-        <location filename="../app/mainwindow.cpp" line="739"/>
-        <location filename="../app/mainwindow.cpp" line="750"/>
+        <location filename="../app/mainwindow.cpp" line="182"/>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="769"/>
+        <location filename="../app/mainwindow.cpp" line="780"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="348"/>
+        <location filename="../app/mainwindow.cpp" line="351"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>¡No se ha detectado ningún dispositivo; conecte el microscopio directamente a un puerto USB de su PC!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>No se pudo guardar la foto:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="518"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Foto guardada sin aumento: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="563"/>
+        <location filename="../app/mainwindow.cpp" line="569"/>
         <source>Select Image Files</source>
         <translation>Seleccionar archivos de imagen</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="564"/>
+        <location filename="../app/mainwindow.cpp" line="570"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>Archivos JPEG (*.jpg);;Archivo PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>No se pudo grabar el vídeo:
@@ -467,14 +487,19 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="741"/>
-        <location filename="../app/mainwindow.cpp" line="752"/>
-        <location filename="../app/mainwindow.cpp" line="757"/>
-        <location filename="../app/mainwindow.cpp" line="812"/>
+        <source>The camera gives no picture, so the timed series has stopped.</source>
+        <translation>La cámara no da imagen, por lo que la serie programada se ha detenido.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="771"/>
+        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="842"/>
         <source>Magnification</source>
         <translation>Aumento</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="753"/>
+        <location filename="../app/mainwindow.cpp" line="783"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -485,21 +510,21 @@ que el aumento de visualización actual es adecuado
 para las fotos que se van a tomar!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>No se ha detectado ningún aumento anterior;
 ¡ejecute primero una calibración!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="854"/>
+        <location filename="../app/mainwindow.cpp" line="884"/>
         <source>There is no manual to open:
 %1</source>
         <translation>No hay ningún manual que abrir:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="860"/>
+        <location filename="../app/mainwindow.cpp" line="890"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>No se pudo abrir el manual:
@@ -613,67 +638,68 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="204"/>
-        <location filename="../app/photoview.cpp" line="343"/>
+        <location filename="../app/photoview.cpp" line="206"/>
+        <location filename="../app/photoview.cpp" line="345"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="205"/>
-        <location filename="../app/photoview.cpp" line="344"/>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="207"/>
+        <location filename="../app/photoview.cpp" line="346"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>Save as</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="208"/>
+        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="209"/>
+        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="210"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="586"/>
         <source>Delete All</source>
         <translation>Eliminar todo</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="211"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>Save All</source>
         <translation>Guardar todo</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="318"/>
+        <location filename="../app/photoview.cpp" line="320"/>
         <source>Cannot write file %1: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="358"/>
+        <location filename="../app/photoview.cpp" line="360"/>
         <source>Remove Pictures</source>
         <translation>Quitar imágenes</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="359"/>
+        <location filename="../app/photoview.cpp" line="361"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>¿Realmente desea quitar las fotos seleccionadas?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>%1 could not be saved as %2.</source>
         <translation>No se pudo guardar %1 como %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>No se pudo guardar %n archivo en %1.</numerusform>
@@ -681,12 +707,20 @@ please execute calibration firstly!</source>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>%1 could not be read as a picture.</source>
         <translation>No se pudo leer %1 como imagen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="587"/>
+        <source>Do you really want to delete the %n listed file(s) from the disk?</source>
+        <translation>
+            <numerusform>¿Seguro que desea eliminar del disco el archivo de la lista (%n)?</numerusform>
+            <numerusform>¿Seguro que desea eliminar del disco los %n archivos de la lista?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>No se pudo eliminar %n archivo.</numerusform>
@@ -697,32 +731,32 @@ please execute calibration firstly!</source>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="224"/>
+        <location filename="../storage/pictureresolution.cpp" line="241"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>El codificador JPEG no escribió ningún encabezado JFIF.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="242"/>
+        <location filename="../storage/pictureresolution.cpp" line="259"/>
         <source>Could not read %1: %2</source>
         <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="248"/>
+        <location filename="../storage/pictureresolution.cpp" line="265"/>
         <source>Could not write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="287"/>
+        <location filename="../storage/pictureresolution.cpp" line="339"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>Una imagen %1 no puede contener un aumento.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="293"/>
+        <location filename="../storage/pictureresolution.cpp" line="345"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>Un aumento debe ser un número finito mayor o igual que 1.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="303"/>
+        <location filename="../storage/pictureresolution.cpp" line="355"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>El aumento %1 es demasiado grande: el mayor aumento que puede contener una imagen %2 es %3.</translation>
     </message>
@@ -730,34 +764,34 @@ please execute calibration firstly!</source>
 <context>
     <name>Player</name>
     <message>
-        <location filename="../player/player.cpp" line="55"/>
+        <location filename="../player/player.cpp" line="58"/>
         <source>FullScreen mode</source>
         <translation>Modo de pantalla completa</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="79"/>
+        <location filename="../player/player.cpp" line="82"/>
         <source>Service not available</source>
         <translation>Servicio no disponible</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="80"/>
+        <location filename="../player/player.cpp" line="83"/>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
         <translation>El objeto QMediaPlayer no tiene un servicio válido.
 Compruebe que los complementos del servicio multimedia están instalados.</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="151"/>
+        <location filename="../player/player.cpp" line="182"/>
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="154"/>
+        <location filename="../player/player.cpp" line="185"/>
         <source>Media Stalled</source>
         <translation>Reproducción detenida</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="174"/>
+        <location filename="../player/player.cpp" line="205"/>
         <source>Buffering %4%</source>
         <translation>Almacenando en búfer %4%</translation>
     </message>
@@ -765,221 +799,222 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="84"/>
-        <location filename="../editor/previewwindow.cpp" line="840"/>
+        <location filename="../editor/previewwindow.cpp" line="87"/>
+        <location filename="../editor/previewwindow.cpp" line="887"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="134"/>
+        <location filename="../editor/previewwindow.cpp" line="137"/>
+        <location filename="../editor/previewwindow.cpp" line="734"/>
         <source>Image Preview</source>
         <translation>Vista previa de la imagen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="135"/>
-        <location filename="../editor/previewwindow.cpp" line="220"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="223"/>
         <source>Adjust Preview size</source>
         <translation>Ajustar el tamaño de la vista previa</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="143"/>
         <source>Tools</source>
         <translation>Herramientas</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="142"/>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="145"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <location filename="../editor/previewwindow.cpp" line="147"/>
         <source>Copy to clipboard</source>
         <translation>Copiar al portapapeles</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="149"/>
         <source>Copy file</source>
         <translation>Copiar archivo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="151"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <location filename="../editor/previewwindow.cpp" line="153"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <location filename="../editor/previewwindow.cpp" line="155"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <location filename="../editor/previewwindow.cpp" line="157"/>
         <source>Redo</source>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="166"/>
+        <location filename="../editor/previewwindow.cpp" line="169"/>
         <source>Drawing</source>
         <translation>Dibujo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="174"/>
-        <location filename="../editor/previewwindow.cpp" line="175"/>
+        <location filename="../editor/previewwindow.cpp" line="177"/>
+        <location filename="../editor/previewwindow.cpp" line="178"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="181"/>
+        <location filename="../editor/previewwindow.cpp" line="184"/>
         <source>Measurement</source>
         <translation>Medición</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="203"/>
+        <location filename="../editor/previewwindow.cpp" line="206"/>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <location filename="../editor/previewwindow.cpp" line="228"/>
         <source>Magnification: </source>
         <translation>Aumento: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="258"/>
+        <location filename="../editor/previewwindow.cpp" line="267"/>
         <source>Line</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="259"/>
+        <location filename="../editor/previewwindow.cpp" line="268"/>
         <source>Arrow</source>
         <translation>Flecha</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="260"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Freehand</source>
         <translation>A mano alzada</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="261"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Rectangle</source>
         <translation>Rectángulo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <location filename="../editor/previewwindow.cpp" line="283"/>
         <source>Any Angle Line</source>
         <translation>Línea con cualquier ángulo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="276"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Continuous Line</source>
         <translation>Polilínea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="278"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Radius Circle</source>
         <translation>Círculo por radio</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="280"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Diameter Circle</source>
         <translation>Círculo por diámetro</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="282"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Three Points Angle</source>
         <translation>Ángulo por tres puntos</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <location filename="../editor/previewwindow.cpp" line="303"/>
         <source>Line Properties</source>
         <translation>Propiedades de línea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <location filename="../editor/previewwindow.cpp" line="316"/>
         <source>Line Color</source>
         <translation>Color de línea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="315"/>
+        <location filename="../editor/previewwindow.cpp" line="324"/>
         <source>Text Properties</source>
         <translation>Propiedades del texto</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="325"/>
         <source>Choose Font</source>
         <translation>Elegir fuente</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Text Color</source>
         <translation>Color del texto</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="336"/>
         <source>Set Units</source>
         <translation>Establecer unidades</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>pixel</source>
         <translation>píxel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>inch</source>
         <translation>pulgada</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="344"/>
+        <location filename="../editor/previewwindow.cpp" line="353"/>
         <source>Calibration</source>
         <translation>Calibración</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Magnification</source>
         <translation>Establecer aumento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Picture Magnification</source>
         <translation>Establecer aumento de la imagen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="362"/>
+        <location filename="../editor/previewwindow.cpp" line="371"/>
         <source>Set Capture Magnification</source>
         <translation>Establecer aumento de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Magnification</source>
         <translation>Restablecer aumento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Picture Magnification</source>
         <translation>Restablecer aumento de la imagen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="364"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Reset Capture Magnification</source>
         <translation>Restablecer aumento de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -990,12 +1025,21 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 Elija un nombre terminado en .jpg, .bmp, .png o .tif en una carpeta en la que pueda escribir.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="770"/>
+        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <source>The picture
+%1
+cannot be read.</source>
+        <translation>La imagen
+%1
+no se puede leer.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="806"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>La imagen conserva su aumento %1. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="800"/>
+        <location filename="../editor/previewwindow.cpp" line="845"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1004,24 +1048,24 @@ Elija un nombre terminado en .jpg, .bmp, .png o .tif en una carpeta en la que pu
  Establecer aumento:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="807"/>
-        <location filename="../editor/previewwindow.cpp" line="812"/>
+        <location filename="../editor/previewwindow.cpp" line="852"/>
+        <location filename="../editor/previewwindow.cpp" line="857"/>
         <source>Set Picture Maginification</source>
         <translation>Establecer aumento de la imagen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="824"/>
-        <location filename="../editor/previewwindow.cpp" line="830"/>
+        <location filename="../editor/previewwindow.cpp" line="868"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Set Capture Maginification</source>
         <translation>Establecer aumento de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="864"/>
+        <location filename="../editor/previewwindow.cpp" line="911"/>
         <source>Magnification</source>
         <translation>Aumento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="865"/>
+        <location filename="../editor/previewwindow.cpp" line="912"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>No se pudo guardar el aumento en la imagen.
@@ -1031,18 +1075,18 @@ Elija un nombre terminado en .jpg, .bmp, .png o .tif en una carpeta en la que pu
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="299"/>
+        <location filename="../app/photoview.cpp" line="301"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="653"/>
+        <location filename="../editor/previewwindow.cpp" line="672"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="654"/>
+        <location filename="../editor/previewwindow.cpp" line="673"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>La imagen se ha modificado.

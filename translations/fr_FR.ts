@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="720"/>
+        <location filename="../app/mainwindow.cpp" line="750"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -20,18 +20,37 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="271"/>
+        <location filename="../editor/diagramscene.cpp" line="330"/>
         <source>Adjust magnification</source>
         <translation>Ajuster le grossissement</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="33"/>
+        <location filename="../editor/magdialog.cpp" line="29"/>
         <source>Unit:</source>
         <translation>Unité :</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="35"/>
         <location filename="../editor/magdialog.cpp" line="55"/>
+        <source>The pixel unit has no length: choose mm, cm or inch.</source>
+        <translation>L&apos;unité pixel n&apos;a pas de longueur : choisissez mm, cm ou pouce.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="57"/>
+        <source>The calibration line has no length.</source>
+        <translation>La ligne d&apos;étalonnage n&apos;a pas de longueur.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="61"/>
+        <source>The actual dimension must be a number above 0.</source>
+        <translation>La dimension réelle doit être un nombre supérieur à 0.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="66"/>
+        <source>The adjusted magnification is below 1.</source>
+        <translation>Le grossissement ajusté est inférieur à 1.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="73"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -79,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>Photo</source>
         <translation>Photo</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
@@ -147,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="874"/>
         <source>About us...</source>
         <translation>À propos...</translation>
     </message>
@@ -300,6 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
+        <location filename="../app/mainwindow.cpp" line="741"/>
         <source>Timer</source>
         <translation>Minuterie</translation>
     </message>
@@ -335,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="853"/>
-        <location filename="../app/mainwindow.cpp" line="859"/>
+        <location filename="../app/mainwindow.cpp" line="883"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
@@ -424,42 +444,42 @@
         <translation>Grossissement : </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="179"/>
-        <location filename="../app/mainwindow.cpp" line="728"/>
-        <location filename="../app/mainwindow.cpp" line="739"/>
-        <location filename="../app/mainwindow.cpp" line="750"/>
+        <location filename="../app/mainwindow.cpp" line="182"/>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="769"/>
+        <location filename="../app/mainwindow.cpp" line="780"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="348"/>
+        <location filename="../app/mainwindow.cpp" line="351"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>Aucun appareil détecté, veuillez brancher votre microscope directement sur un port USB de votre PC !</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>La photo n&apos;a pas pu être enregistrée :
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="518"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Photo enregistrée sans grossissement : %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="563"/>
+        <location filename="../app/mainwindow.cpp" line="569"/>
         <source>Select Image Files</source>
         <translation>Sélectionner des fichiers image</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="564"/>
+        <location filename="../app/mainwindow.cpp" line="570"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>Fichiers JPEG (*.jpg);;Fichier PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>La vidéo n&apos;a pas pu être enregistrée :
@@ -467,14 +487,19 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="741"/>
-        <location filename="../app/mainwindow.cpp" line="752"/>
-        <location filename="../app/mainwindow.cpp" line="757"/>
-        <location filename="../app/mainwindow.cpp" line="812"/>
+        <source>The camera gives no picture, so the timed series has stopped.</source>
+        <translation>La caméra ne fournit aucune image : la série programmée s&apos;est arrêtée.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="771"/>
+        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="842"/>
         <source>Magnification</source>
         <translation>Grossissement</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="753"/>
+        <location filename="../app/mainwindow.cpp" line="783"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -485,21 +510,21 @@ que le grossissement d&apos;affichage actuel convient
 aux photos à prendre !</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Aucun grossissement antérieur détecté,
 veuillez d&apos;abord réaliser un étalonnage !</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="854"/>
+        <location filename="../app/mainwindow.cpp" line="884"/>
         <source>There is no manual to open:
 %1</source>
         <translation>Aucun manuel à ouvrir :
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="860"/>
+        <location filename="../app/mainwindow.cpp" line="890"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>Le manuel n&apos;a pas pu être ouvert :
@@ -613,67 +638,68 @@ veuillez d&apos;abord réaliser un étalonnage !</translation>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="204"/>
-        <location filename="../app/photoview.cpp" line="343"/>
+        <location filename="../app/photoview.cpp" line="206"/>
+        <location filename="../app/photoview.cpp" line="345"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="205"/>
-        <location filename="../app/photoview.cpp" line="344"/>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="207"/>
+        <location filename="../app/photoview.cpp" line="346"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>Save as</source>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="208"/>
+        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="209"/>
+        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="210"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="586"/>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="211"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>Save All</source>
         <translation>Tout enregistrer</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="318"/>
+        <location filename="../app/photoview.cpp" line="320"/>
         <source>Cannot write file %1: %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="358"/>
+        <location filename="../app/photoview.cpp" line="360"/>
         <source>Remove Pictures</source>
         <translation>Retirer des images</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="359"/>
+        <location filename="../app/photoview.cpp" line="361"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Voulez-vous vraiment retirer les photos sélectionnées ?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>%1 could not be saved as %2.</source>
         <translation>%1 n&apos;a pas pu être enregistré sous %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>%n fichier n&apos;a pas pu être enregistré dans %1.</numerusform>
@@ -681,12 +707,20 @@ veuillez d&apos;abord réaliser un étalonnage !</translation>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>%1 could not be read as a picture.</source>
         <translation>%1 n&apos;a pas pu être lu comme image.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="587"/>
+        <source>Do you really want to delete the %n listed file(s) from the disk?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer du disque le fichier listé (%n) ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer du disque les %n fichiers listés ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n fichier n&apos;a pas pu être supprimé.</numerusform>
@@ -697,32 +731,32 @@ veuillez d&apos;abord réaliser un étalonnage !</translation>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="224"/>
+        <location filename="../storage/pictureresolution.cpp" line="241"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>L&apos;encodeur JPEG n&apos;a écrit aucun en-tête JFIF.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="242"/>
+        <location filename="../storage/pictureresolution.cpp" line="259"/>
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="248"/>
+        <location filename="../storage/pictureresolution.cpp" line="265"/>
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="287"/>
+        <location filename="../storage/pictureresolution.cpp" line="339"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>Une image %1 ne peut pas contenir de grossissement.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="293"/>
+        <location filename="../storage/pictureresolution.cpp" line="345"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>Un grossissement doit être un nombre fini supérieur ou égal à 1.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="303"/>
+        <location filename="../storage/pictureresolution.cpp" line="355"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>Le grossissement %1 est trop grand : le plus grand grossissement qu&apos;une image %2 peut contenir est %3.</translation>
     </message>
@@ -730,34 +764,34 @@ veuillez d&apos;abord réaliser un étalonnage !</translation>
 <context>
     <name>Player</name>
     <message>
-        <location filename="../player/player.cpp" line="55"/>
+        <location filename="../player/player.cpp" line="58"/>
         <source>FullScreen mode</source>
         <translation>Mode plein écran</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="79"/>
+        <location filename="../player/player.cpp" line="82"/>
         <source>Service not available</source>
         <translation>Service non disponible</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="80"/>
+        <location filename="../player/player.cpp" line="83"/>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
         <translation>L&apos;objet QMediaPlayer n&apos;a pas de service valide.
 Veuillez vérifier que les plugins du service multimédia sont installés.</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="151"/>
+        <location filename="../player/player.cpp" line="182"/>
         <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="154"/>
+        <location filename="../player/player.cpp" line="185"/>
         <source>Media Stalled</source>
         <translation>Lecture bloquée</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="174"/>
+        <location filename="../player/player.cpp" line="205"/>
         <source>Buffering %4%</source>
         <translation>Mise en mémoire tampon %4%</translation>
     </message>
@@ -765,221 +799,222 @@ Veuillez vérifier que les plugins du service multimédia sont installés.</tran
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="84"/>
-        <location filename="../editor/previewwindow.cpp" line="840"/>
+        <location filename="../editor/previewwindow.cpp" line="87"/>
+        <location filename="../editor/previewwindow.cpp" line="887"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="134"/>
+        <location filename="../editor/previewwindow.cpp" line="137"/>
+        <location filename="../editor/previewwindow.cpp" line="734"/>
         <source>Image Preview</source>
         <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="135"/>
-        <location filename="../editor/previewwindow.cpp" line="220"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="223"/>
         <source>Adjust Preview size</source>
         <translation>Ajuster la taille de l&apos;aperçu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="143"/>
         <source>Tools</source>
         <translation>Outils</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="142"/>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="145"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <location filename="../editor/previewwindow.cpp" line="147"/>
         <source>Copy to clipboard</source>
         <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="149"/>
         <source>Copy file</source>
         <translation>Copier le fichier</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="151"/>
         <source>Previous</source>
         <translation>Précédente</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <location filename="../editor/previewwindow.cpp" line="153"/>
         <source>Next</source>
         <translation>Suivante</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <location filename="../editor/previewwindow.cpp" line="155"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <location filename="../editor/previewwindow.cpp" line="157"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="166"/>
+        <location filename="../editor/previewwindow.cpp" line="169"/>
         <source>Drawing</source>
         <translation>Dessin</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="174"/>
-        <location filename="../editor/previewwindow.cpp" line="175"/>
+        <location filename="../editor/previewwindow.cpp" line="177"/>
+        <location filename="../editor/previewwindow.cpp" line="178"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="181"/>
+        <location filename="../editor/previewwindow.cpp" line="184"/>
         <source>Measurement</source>
         <translation>Mesure</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="203"/>
+        <location filename="../editor/previewwindow.cpp" line="206"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <location filename="../editor/previewwindow.cpp" line="228"/>
         <source>Magnification: </source>
         <translation>Grossissement : </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="258"/>
+        <location filename="../editor/previewwindow.cpp" line="267"/>
         <source>Line</source>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="259"/>
+        <location filename="../editor/previewwindow.cpp" line="268"/>
         <source>Arrow</source>
         <translation>Flèche</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="260"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Freehand</source>
         <translation>Main levée</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="261"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Rectangle</source>
         <translation>Rectangle</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <location filename="../editor/previewwindow.cpp" line="283"/>
         <source>Any Angle Line</source>
         <translation>Ligne d&apos;angle quelconque</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="276"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Continuous Line</source>
         <translation>Ligne brisée</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="278"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Radius Circle</source>
         <translation>Cercle par le rayon</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="280"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Diameter Circle</source>
         <translation>Cercle par le diamètre</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="282"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Three Points Angle</source>
         <translation>Angle par trois points</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <location filename="../editor/previewwindow.cpp" line="303"/>
         <source>Line Properties</source>
         <translation>Propriétés de la ligne</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <location filename="../editor/previewwindow.cpp" line="316"/>
         <source>Line Color</source>
         <translation>Couleur de la ligne</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="315"/>
+        <location filename="../editor/previewwindow.cpp" line="324"/>
         <source>Text Properties</source>
         <translation>Propriétés du texte</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="325"/>
         <source>Choose Font</source>
         <translation>Choisir la police</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Text Color</source>
         <translation>Couleur du texte</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="336"/>
         <source>Set Units</source>
         <translation>Définir l&apos;unité</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>pixel</source>
         <translation>pixel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>inch</source>
         <translation>pouce</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="344"/>
+        <location filename="../editor/previewwindow.cpp" line="353"/>
         <source>Calibration</source>
         <translation>Étalonnage</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Magnification</source>
         <translation>Définir le grossissement</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Picture Magnification</source>
         <translation>Définir le grossissement de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="362"/>
+        <location filename="../editor/previewwindow.cpp" line="371"/>
         <source>Set Capture Magnification</source>
         <translation>Définir le grossissement de capture</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Magnification</source>
         <translation>Réinitialiser le grossissement</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Picture Magnification</source>
         <translation>Réinitialiser le grossissement de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="364"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Reset Capture Magnification</source>
         <translation>Réinitialiser le grossissement de capture</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -990,12 +1025,21 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 Choisissez un nom se terminant par .jpg, .bmp, .png ou .tif dans un dossier où vous pouvez écrire.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="770"/>
+        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <source>The picture
+%1
+cannot be read.</source>
+        <translation>L&apos;image
+%1
+ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="806"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>L&apos;image conserve son grossissement %1. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="800"/>
+        <location filename="../editor/previewwindow.cpp" line="845"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1004,24 +1048,24 @@ Choisissez un nom se terminant par .jpg, .bmp, .png ou .tif dans un dossier où 
  Définir le grossissement :(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="807"/>
-        <location filename="../editor/previewwindow.cpp" line="812"/>
+        <location filename="../editor/previewwindow.cpp" line="852"/>
+        <location filename="../editor/previewwindow.cpp" line="857"/>
         <source>Set Picture Maginification</source>
         <translation>Définir le grossissement de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="824"/>
-        <location filename="../editor/previewwindow.cpp" line="830"/>
+        <location filename="../editor/previewwindow.cpp" line="868"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Set Capture Maginification</source>
         <translation>Définir le grossissement de capture</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="864"/>
+        <location filename="../editor/previewwindow.cpp" line="911"/>
         <source>Magnification</source>
         <translation>Grossissement</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="865"/>
+        <location filename="../editor/previewwindow.cpp" line="912"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>Le grossissement n&apos;a pas pu être enregistré dans l&apos;image.
@@ -1031,18 +1075,18 @@ Choisissez un nom se terminant par .jpg, .bmp, .png ou .tif dans un dossier où 
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="299"/>
+        <location filename="../app/photoview.cpp" line="301"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="653"/>
+        <location filename="../editor/previewwindow.cpp" line="672"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="654"/>
+        <location filename="../editor/previewwindow.cpp" line="673"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>L&apos;image a été modifiée.

@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="720"/>
+        <location filename="../app/mainwindow.cpp" line="750"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -20,18 +20,37 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="271"/>
+        <location filename="../editor/diagramscene.cpp" line="330"/>
         <source>Adjust magnification</source>
         <translation>倍率の調整</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="33"/>
+        <location filename="../editor/magdialog.cpp" line="29"/>
         <source>Unit:</source>
         <translation>単位:</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="35"/>
         <location filename="../editor/magdialog.cpp" line="55"/>
+        <source>The pixel unit has no length: choose mm, cm or inch.</source>
+        <translation>ピクセル単位には長さがありません。mm、cm、インチのいずれかを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="57"/>
+        <source>The calibration line has no length.</source>
+        <translation>校正線に長さがありません。</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="61"/>
+        <source>The actual dimension must be a number above 0.</source>
+        <translation>実寸法には 0 より大きい数値を入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="66"/>
+        <source>The adjusted magnification is below 1.</source>
+        <translation>調整後の倍率が 1 未満です。</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="73"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -79,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>Photo</source>
         <translation>写真</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>Video</source>
         <translation>動画</translation>
     </message>
@@ -147,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="874"/>
         <source>About us...</source>
         <translation>バージョン情報...</translation>
     </message>
@@ -300,6 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
+        <location filename="../app/mainwindow.cpp" line="741"/>
         <source>Timer</source>
         <translation>タイマー</translation>
     </message>
@@ -335,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="853"/>
-        <location filename="../app/mainwindow.cpp" line="859"/>
+        <location filename="../app/mainwindow.cpp" line="883"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>Manual</source>
         <translation>マニュアル</translation>
     </message>
@@ -424,42 +444,42 @@
         <translation>倍率: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="179"/>
-        <location filename="../app/mainwindow.cpp" line="728"/>
-        <location filename="../app/mainwindow.cpp" line="739"/>
-        <location filename="../app/mainwindow.cpp" line="750"/>
+        <location filename="../app/mainwindow.cpp" line="182"/>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="769"/>
+        <location filename="../app/mainwindow.cpp" line="780"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="348"/>
+        <location filename="../app/mainwindow.cpp" line="351"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>デバイスが検出されません。顕微鏡を PC の USB ポートに直接接続してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>写真を保存できませんでした:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="518"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo saved without magnification: %1</source>
         <translation>写真を倍率なしで保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="563"/>
+        <location filename="../app/mainwindow.cpp" line="569"/>
         <source>Select Image Files</source>
         <translation>画像ファイルの選択</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="564"/>
+        <location filename="../app/mainwindow.cpp" line="570"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG ファイル (*.jpg);;PNG ファイル (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>動画を録画できませんでした:
@@ -467,14 +487,19 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="741"/>
-        <location filename="../app/mainwindow.cpp" line="752"/>
-        <location filename="../app/mainwindow.cpp" line="757"/>
-        <location filename="../app/mainwindow.cpp" line="812"/>
+        <source>The camera gives no picture, so the timed series has stopped.</source>
+        <translation>カメラから画像が得られないため、タイマー撮影を停止しました。</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="771"/>
+        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="842"/>
         <source>Magnification</source>
         <translation>倍率</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="753"/>
+        <location filename="../app/mainwindow.cpp" line="783"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -485,21 +510,21 @@ for pictures to be taken!</source>
 適していることを確認してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>以前の倍率が見つかりません。
 まずキャリブレーションを実行してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="854"/>
+        <location filename="../app/mainwindow.cpp" line="884"/>
         <source>There is no manual to open:
 %1</source>
         <translation>開くマニュアルがありません:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="860"/>
+        <location filename="../app/mainwindow.cpp" line="890"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>マニュアルを開けませんでした:
@@ -613,79 +638,87 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="204"/>
-        <location filename="../app/photoview.cpp" line="343"/>
+        <location filename="../app/photoview.cpp" line="206"/>
+        <location filename="../app/photoview.cpp" line="345"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="205"/>
-        <location filename="../app/photoview.cpp" line="344"/>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="207"/>
+        <location filename="../app/photoview.cpp" line="346"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>Save as</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="208"/>
+        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="209"/>
+        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="210"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="586"/>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="211"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>Save All</source>
         <translation>すべて保存</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="318"/>
+        <location filename="../app/photoview.cpp" line="320"/>
         <source>Cannot write file %1: %2.</source>
         <translation>ファイル %1 に書き込めません: %2。</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="358"/>
+        <location filename="../app/photoview.cpp" line="360"/>
         <source>Remove Pictures</source>
         <translation>画像を一覧から外す</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="359"/>
+        <location filename="../app/photoview.cpp" line="361"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>選択した写真を一覧から外してもよろしいですか?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>%1 could not be saved as %2.</source>
         <translation>%1 を %2 として保存できませんでした。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>%n 個のファイルを %1 に保存できませんでした。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>%1 could not be read as a picture.</source>
         <translation>%1 を画像として読み込めませんでした。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="587"/>
+        <source>Do you really want to delete the %n listed file(s) from the disk?</source>
+        <translation>
+            <numerusform>一覧の %n 個のファイルをディスクから本当に削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n 個のファイルを削除できませんでした。</numerusform>
@@ -695,32 +728,32 @@ please execute calibration firstly!</source>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="224"/>
+        <location filename="../storage/pictureresolution.cpp" line="241"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>JPEG エンコーダーが JFIF ヘッダーを書き込みませんでした。</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="242"/>
+        <location filename="../storage/pictureresolution.cpp" line="259"/>
         <source>Could not read %1: %2</source>
         <translation>%1 を読み込めませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="248"/>
+        <location filename="../storage/pictureresolution.cpp" line="265"/>
         <source>Could not write %1: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="287"/>
+        <location filename="../storage/pictureresolution.cpp" line="339"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>%1 画像には倍率を保存できません。</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="293"/>
+        <location filename="../storage/pictureresolution.cpp" line="345"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>倍率は 1 以上の有限の数値でなければなりません。</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="303"/>
+        <location filename="../storage/pictureresolution.cpp" line="355"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>倍率 %1 は大きすぎます: %2 画像に保存できる最大の倍率は %3 です。</translation>
     </message>
@@ -728,34 +761,34 @@ please execute calibration firstly!</source>
 <context>
     <name>Player</name>
     <message>
-        <location filename="../player/player.cpp" line="55"/>
+        <location filename="../player/player.cpp" line="58"/>
         <source>FullScreen mode</source>
         <translation>全画面表示</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="79"/>
+        <location filename="../player/player.cpp" line="82"/>
         <source>Service not available</source>
         <translation>サービスを利用できません</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="80"/>
+        <location filename="../player/player.cpp" line="83"/>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
         <translation>QMediaPlayer オブジェクトに有効なサービスがありません。
 メディア サービスのプラグインがインストールされているか確認してください。</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="151"/>
+        <location filename="../player/player.cpp" line="182"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="154"/>
+        <location filename="../player/player.cpp" line="185"/>
         <source>Media Stalled</source>
         <translation>再生が停滞しています</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="174"/>
+        <location filename="../player/player.cpp" line="205"/>
         <source>Buffering %4%</source>
         <translation>バッファリング中 %4%</translation>
     </message>
@@ -763,221 +796,222 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="84"/>
-        <location filename="../editor/previewwindow.cpp" line="840"/>
+        <location filename="../editor/previewwindow.cpp" line="87"/>
+        <location filename="../editor/previewwindow.cpp" line="887"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="134"/>
+        <location filename="../editor/previewwindow.cpp" line="137"/>
+        <location filename="../editor/previewwindow.cpp" line="734"/>
         <source>Image Preview</source>
         <translation>画像プレビュー</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="135"/>
-        <location filename="../editor/previewwindow.cpp" line="220"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="223"/>
         <source>Adjust Preview size</source>
         <translation>プレビュー サイズの調整</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="143"/>
         <source>Tools</source>
         <translation>ツール</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="142"/>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="145"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <location filename="../editor/previewwindow.cpp" line="147"/>
         <source>Copy to clipboard</source>
         <translation>クリップボードにコピー</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="149"/>
         <source>Copy file</source>
         <translation>ファイルをコピー</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="151"/>
         <source>Previous</source>
         <translation>前へ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <location filename="../editor/previewwindow.cpp" line="153"/>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <location filename="../editor/previewwindow.cpp" line="155"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <location filename="../editor/previewwindow.cpp" line="157"/>
         <source>Redo</source>
         <translation>やり直し</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="166"/>
+        <location filename="../editor/previewwindow.cpp" line="169"/>
         <source>Drawing</source>
         <translation>描画</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="174"/>
-        <location filename="../editor/previewwindow.cpp" line="175"/>
+        <location filename="../editor/previewwindow.cpp" line="177"/>
+        <location filename="../editor/previewwindow.cpp" line="178"/>
         <source>Note</source>
         <translation>注記</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="181"/>
+        <location filename="../editor/previewwindow.cpp" line="184"/>
         <source>Measurement</source>
         <translation>測定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="203"/>
+        <location filename="../editor/previewwindow.cpp" line="206"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <location filename="../editor/previewwindow.cpp" line="228"/>
         <source>Magnification: </source>
         <translation>倍率: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="258"/>
+        <location filename="../editor/previewwindow.cpp" line="267"/>
         <source>Line</source>
         <translation>直線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="259"/>
+        <location filename="../editor/previewwindow.cpp" line="268"/>
         <source>Arrow</source>
         <translation>矢印</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="260"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Freehand</source>
         <translation>フリーハンド</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="261"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Rectangle</source>
         <translation>長方形</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <location filename="../editor/previewwindow.cpp" line="283"/>
         <source>Any Angle Line</source>
         <translation>任意角度の直線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="276"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Continuous Line</source>
         <translation>折れ線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="278"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Radius Circle</source>
         <translation>円(半径指定)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="280"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Diameter Circle</source>
         <translation>円(直径指定)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="282"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Three Points Angle</source>
         <translation>3 点の角度</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <location filename="../editor/previewwindow.cpp" line="303"/>
         <source>Line Properties</source>
         <translation>線のプロパティ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <location filename="../editor/previewwindow.cpp" line="316"/>
         <source>Line Color</source>
         <translation>線の色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="315"/>
+        <location filename="../editor/previewwindow.cpp" line="324"/>
         <source>Text Properties</source>
         <translation>テキストのプロパティ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="325"/>
         <source>Choose Font</source>
         <translation>フォントの選択</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Text Color</source>
         <translation>テキストの色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="336"/>
         <source>Set Units</source>
         <translation>単位の設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>pixel</source>
         <translation>ピクセル</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>inch</source>
         <translation>インチ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="344"/>
+        <location filename="../editor/previewwindow.cpp" line="353"/>
         <source>Calibration</source>
         <translation>キャリブレーション</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Magnification</source>
         <translation>倍率の設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Picture Magnification</source>
         <translation>画像の倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="362"/>
+        <location filename="../editor/previewwindow.cpp" line="371"/>
         <source>Set Capture Magnification</source>
         <translation>撮影倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Magnification</source>
         <translation>倍率のリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Picture Magnification</source>
         <translation>画像の倍率をリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="364"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Reset Capture Magnification</source>
         <translation>撮影倍率をリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -988,12 +1022,21 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 書き込み可能なフォルダーで、.jpg、.bmp、.png、.tif のいずれかで終わる名前を指定してください。</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="770"/>
+        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <source>The picture
+%1
+cannot be read.</source>
+        <translation>画像
+%1
+を読み込めません。</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="806"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>画像の倍率は %1 のままです。%2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="800"/>
+        <location filename="../editor/previewwindow.cpp" line="845"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1002,24 +1045,24 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
  倍率の設定:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="807"/>
-        <location filename="../editor/previewwindow.cpp" line="812"/>
+        <location filename="../editor/previewwindow.cpp" line="852"/>
+        <location filename="../editor/previewwindow.cpp" line="857"/>
         <source>Set Picture Maginification</source>
         <translation>画像の倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="824"/>
-        <location filename="../editor/previewwindow.cpp" line="830"/>
+        <location filename="../editor/previewwindow.cpp" line="868"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Set Capture Maginification</source>
         <translation>撮影倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="864"/>
+        <location filename="../editor/previewwindow.cpp" line="911"/>
         <source>Magnification</source>
         <translation>倍率</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="865"/>
+        <location filename="../editor/previewwindow.cpp" line="912"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>倍率を画像に保存できませんでした。
@@ -1029,18 +1072,18 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="299"/>
+        <location filename="../app/photoview.cpp" line="301"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="653"/>
+        <location filename="../editor/previewwindow.cpp" line="672"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="654"/>
+        <location filename="../editor/previewwindow.cpp" line="673"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>画像が変更されています。

@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="720"/>
+        <location filename="../app/mainwindow.cpp" line="750"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -20,18 +20,37 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="271"/>
+        <location filename="../editor/diagramscene.cpp" line="330"/>
         <source>Adjust magnification</source>
         <translation>배율 조정</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="33"/>
+        <location filename="../editor/magdialog.cpp" line="29"/>
         <source>Unit:</source>
         <translation>단위:</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="35"/>
         <location filename="../editor/magdialog.cpp" line="55"/>
+        <source>The pixel unit has no length: choose mm, cm or inch.</source>
+        <translation>픽셀 단위에는 길이가 없습니다. mm, cm 또는 인치를 선택하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="57"/>
+        <source>The calibration line has no length.</source>
+        <translation>보정선에 길이가 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="61"/>
+        <source>The actual dimension must be a number above 0.</source>
+        <translation>실제 치수는 0보다 큰 숫자여야 합니다.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="66"/>
+        <source>The adjusted magnification is below 1.</source>
+        <translation>조정된 배율이 1보다 작습니다.</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="73"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -79,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>Photo</source>
         <translation>사진</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>Video</source>
         <translation>동영상</translation>
     </message>
@@ -147,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="874"/>
         <source>About us...</source>
         <translation>정보...</translation>
     </message>
@@ -300,6 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
+        <location filename="../app/mainwindow.cpp" line="741"/>
         <source>Timer</source>
         <translation>타이머</translation>
     </message>
@@ -335,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="853"/>
-        <location filename="../app/mainwindow.cpp" line="859"/>
+        <location filename="../app/mainwindow.cpp" line="883"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>Manual</source>
         <translation>설명서</translation>
     </message>
@@ -424,42 +444,42 @@
         <translation>배율: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="179"/>
-        <location filename="../app/mainwindow.cpp" line="728"/>
-        <location filename="../app/mainwindow.cpp" line="739"/>
-        <location filename="../app/mainwindow.cpp" line="750"/>
+        <location filename="../app/mainwindow.cpp" line="182"/>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="769"/>
+        <location filename="../app/mainwindow.cpp" line="780"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="348"/>
+        <location filename="../app/mainwindow.cpp" line="351"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>장치가 감지되지 않았습니다. 현미경을 PC의 USB 포트에 직접 연결하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>사진을 저장할 수 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="518"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo saved without magnification: %1</source>
         <translation>배율 없이 사진을 저장했습니다: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="563"/>
+        <location filename="../app/mainwindow.cpp" line="569"/>
         <source>Select Image Files</source>
         <translation>이미지 파일 선택</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="564"/>
+        <location filename="../app/mainwindow.cpp" line="570"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>동영상을 녹화할 수 없습니다:
@@ -467,14 +487,19 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="741"/>
-        <location filename="../app/mainwindow.cpp" line="752"/>
-        <location filename="../app/mainwindow.cpp" line="757"/>
-        <location filename="../app/mainwindow.cpp" line="812"/>
+        <source>The camera gives no picture, so the timed series has stopped.</source>
+        <translation>카메라에서 영상이 나오지 않아 타이머 촬영을 중지했습니다.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="771"/>
+        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="842"/>
         <source>Magnification</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="753"/>
+        <location filename="../app/mainwindow.cpp" line="783"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -485,21 +510,21 @@ for pictures to be taken!</source>
 적합한지 확인하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>이전 배율이 없습니다.
 먼저 보정을 실행하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="854"/>
+        <location filename="../app/mainwindow.cpp" line="884"/>
         <source>There is no manual to open:
 %1</source>
         <translation>열 설명서가 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="860"/>
+        <location filename="../app/mainwindow.cpp" line="890"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>설명서를 열 수 없습니다:
@@ -613,79 +638,87 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="204"/>
-        <location filename="../app/photoview.cpp" line="343"/>
+        <location filename="../app/photoview.cpp" line="206"/>
+        <location filename="../app/photoview.cpp" line="345"/>
         <source>Open</source>
         <translation>열기</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="205"/>
-        <location filename="../app/photoview.cpp" line="344"/>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="207"/>
+        <location filename="../app/photoview.cpp" line="346"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>Save as</source>
         <translation>다른 이름으로 저장</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="208"/>
+        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>Copy</source>
         <translation>복사</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="209"/>
+        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="210"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="586"/>
         <source>Delete All</source>
         <translation>모두 삭제</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="211"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>Save All</source>
         <translation>모두 저장</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="318"/>
+        <location filename="../app/photoview.cpp" line="320"/>
         <source>Cannot write file %1: %2.</source>
         <translation>파일 %1에 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="358"/>
+        <location filename="../app/photoview.cpp" line="360"/>
         <source>Remove Pictures</source>
         <translation>사진 제거</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="359"/>
+        <location filename="../app/photoview.cpp" line="361"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>선택한 사진을 제거하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>%1 could not be saved as %2.</source>
         <translation>%1을(를) %2(으)로 저장할 수 없습니다.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>파일 %n개를 %1에 저장할 수 없습니다.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>%1 could not be read as a picture.</source>
         <translation>%1을(를) 이미지로 읽을 수 없습니다.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="587"/>
+        <source>Do you really want to delete the %n listed file(s) from the disk?</source>
+        <translation>
+            <numerusform>목록의 파일 %n개를 디스크에서 정말 삭제하시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>파일 %n개를 삭제할 수 없습니다.</numerusform>
@@ -695,32 +728,32 @@ please execute calibration firstly!</source>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="224"/>
+        <location filename="../storage/pictureresolution.cpp" line="241"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>JPEG 인코더가 JFIF 헤더를 쓰지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="242"/>
+        <location filename="../storage/pictureresolution.cpp" line="259"/>
         <source>Could not read %1: %2</source>
         <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="248"/>
+        <location filename="../storage/pictureresolution.cpp" line="265"/>
         <source>Could not write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="287"/>
+        <location filename="../storage/pictureresolution.cpp" line="339"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>%1 이미지에는 배율을 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="293"/>
+        <location filename="../storage/pictureresolution.cpp" line="345"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>배율은 1 이상의 유한한 수여야 합니다.</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="303"/>
+        <location filename="../storage/pictureresolution.cpp" line="355"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>배율 %1이(가) 너무 큽니다: %2 이미지에 저장할 수 있는 최대 배율은 %3입니다.</translation>
     </message>
@@ -728,34 +761,34 @@ please execute calibration firstly!</source>
 <context>
     <name>Player</name>
     <message>
-        <location filename="../player/player.cpp" line="55"/>
+        <location filename="../player/player.cpp" line="58"/>
         <source>FullScreen mode</source>
         <translation>전체 화면 모드</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="79"/>
+        <location filename="../player/player.cpp" line="82"/>
         <source>Service not available</source>
         <translation>서비스를 사용할 수 없음</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="80"/>
+        <location filename="../player/player.cpp" line="83"/>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
         <translation>QMediaPlayer 개체에 유효한 서비스가 없습니다.
 미디어 서비스 플러그인이 설치되어 있는지 확인하십시오.</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="151"/>
+        <location filename="../player/player.cpp" line="182"/>
         <source>Loading...</source>
         <translation>불러오는 중...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="154"/>
+        <location filename="../player/player.cpp" line="185"/>
         <source>Media Stalled</source>
         <translation>재생 지연됨</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="174"/>
+        <location filename="../player/player.cpp" line="205"/>
         <source>Buffering %4%</source>
         <translation>버퍼링 %4%</translation>
     </message>
@@ -763,221 +796,222 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="84"/>
-        <location filename="../editor/previewwindow.cpp" line="840"/>
+        <location filename="../editor/previewwindow.cpp" line="87"/>
+        <location filename="../editor/previewwindow.cpp" line="887"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="134"/>
+        <location filename="../editor/previewwindow.cpp" line="137"/>
+        <location filename="../editor/previewwindow.cpp" line="734"/>
         <source>Image Preview</source>
         <translation>이미지 미리 보기</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="135"/>
-        <location filename="../editor/previewwindow.cpp" line="220"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="223"/>
         <source>Adjust Preview size</source>
         <translation>미리 보기 크기 조정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="143"/>
         <source>Tools</source>
         <translation>도구</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="142"/>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="145"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <location filename="../editor/previewwindow.cpp" line="147"/>
         <source>Copy to clipboard</source>
         <translation>클립보드에 복사</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="149"/>
         <source>Copy file</source>
         <translation>파일 복사</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="151"/>
         <source>Previous</source>
         <translation>이전</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <location filename="../editor/previewwindow.cpp" line="153"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <location filename="../editor/previewwindow.cpp" line="155"/>
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <location filename="../editor/previewwindow.cpp" line="157"/>
         <source>Redo</source>
         <translation>다시 실행</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="166"/>
+        <location filename="../editor/previewwindow.cpp" line="169"/>
         <source>Drawing</source>
         <translation>그리기</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="174"/>
-        <location filename="../editor/previewwindow.cpp" line="175"/>
+        <location filename="../editor/previewwindow.cpp" line="177"/>
+        <location filename="../editor/previewwindow.cpp" line="178"/>
         <source>Note</source>
         <translation>메모</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="181"/>
+        <location filename="../editor/previewwindow.cpp" line="184"/>
         <source>Measurement</source>
         <translation>측정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="203"/>
+        <location filename="../editor/previewwindow.cpp" line="206"/>
         <source>Edit</source>
         <translation>편집</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <location filename="../editor/previewwindow.cpp" line="228"/>
         <source>Magnification: </source>
         <translation>배율: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="258"/>
+        <location filename="../editor/previewwindow.cpp" line="267"/>
         <source>Line</source>
         <translation>직선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="259"/>
+        <location filename="../editor/previewwindow.cpp" line="268"/>
         <source>Arrow</source>
         <translation>화살표</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="260"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Freehand</source>
         <translation>자유 곡선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="261"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Rectangle</source>
         <translation>사각형</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <location filename="../editor/previewwindow.cpp" line="283"/>
         <source>Any Angle Line</source>
         <translation>임의 각도 직선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="276"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Continuous Line</source>
         <translation>연속선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="278"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Radius Circle</source>
         <translation>반지름으로 원</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="280"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Diameter Circle</source>
         <translation>지름으로 원</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="282"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Three Points Angle</source>
         <translation>세 점 각도</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <location filename="../editor/previewwindow.cpp" line="303"/>
         <source>Line Properties</source>
         <translation>선 속성</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <location filename="../editor/previewwindow.cpp" line="316"/>
         <source>Line Color</source>
         <translation>선 색</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="315"/>
+        <location filename="../editor/previewwindow.cpp" line="324"/>
         <source>Text Properties</source>
         <translation>텍스트 속성</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="325"/>
         <source>Choose Font</source>
         <translation>글꼴 선택</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Text Color</source>
         <translation>텍스트 색</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="336"/>
         <source>Set Units</source>
         <translation>단위 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>pixel</source>
         <translation>픽셀</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>inch</source>
         <translation>인치</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="344"/>
+        <location filename="../editor/previewwindow.cpp" line="353"/>
         <source>Calibration</source>
         <translation>보정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Magnification</source>
         <translation>배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Picture Magnification</source>
         <translation>사진 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="362"/>
+        <location filename="../editor/previewwindow.cpp" line="371"/>
         <source>Set Capture Magnification</source>
         <translation>촬영 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Magnification</source>
         <translation>배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Picture Magnification</source>
         <translation>사진 배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="364"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Reset Capture Magnification</source>
         <translation>촬영 배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -988,12 +1022,21 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 쓰기 가능한 폴더에서 .jpg, .bmp, .png 또는 .tif로 끝나는 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="770"/>
+        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <source>The picture
+%1
+cannot be read.</source>
+        <translation>사진
+%1
+을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="806"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>사진의 배율은 %1(으)로 유지됩니다. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="800"/>
+        <location filename="../editor/previewwindow.cpp" line="845"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1002,24 +1045,24 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
  배율 설정:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="807"/>
-        <location filename="../editor/previewwindow.cpp" line="812"/>
+        <location filename="../editor/previewwindow.cpp" line="852"/>
+        <location filename="../editor/previewwindow.cpp" line="857"/>
         <source>Set Picture Maginification</source>
         <translation>사진 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="824"/>
-        <location filename="../editor/previewwindow.cpp" line="830"/>
+        <location filename="../editor/previewwindow.cpp" line="868"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Set Capture Maginification</source>
         <translation>촬영 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="864"/>
+        <location filename="../editor/previewwindow.cpp" line="911"/>
         <source>Magnification</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="865"/>
+        <location filename="../editor/previewwindow.cpp" line="912"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>배율을 사진에 저장할 수 없습니다.
@@ -1029,18 +1072,18 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="299"/>
+        <location filename="../app/photoview.cpp" line="301"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>불러오는 중...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="653"/>
+        <location filename="../editor/previewwindow.cpp" line="672"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="654"/>
+        <location filename="../editor/previewwindow.cpp" line="673"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>이미지가 수정되었습니다.

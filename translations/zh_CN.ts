@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="720"/>
+        <location filename="../app/mainwindow.cpp" line="750"/>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -20,18 +20,37 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="271"/>
+        <location filename="../editor/diagramscene.cpp" line="330"/>
         <source>Adjust magnification</source>
         <translation>调整放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="33"/>
+        <location filename="../editor/magdialog.cpp" line="29"/>
         <source>Unit:</source>
         <translation>单位：</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="35"/>
         <location filename="../editor/magdialog.cpp" line="55"/>
+        <source>The pixel unit has no length: choose mm, cm or inch.</source>
+        <translation>像素单位没有长度：请选择 mm、cm 或英寸。</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="57"/>
+        <source>The calibration line has no length.</source>
+        <translation>校准线没有长度。</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="61"/>
+        <source>The actual dimension must be a number above 0.</source>
+        <translation>实际尺寸必须是大于 0 的数字。</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="66"/>
+        <source>The adjusted magnification is below 1.</source>
+        <translation>调整后的放大倍数小于 1。</translation>
+    </message>
+    <message>
+        <location filename="../editor/magdialog.cpp" line="73"/>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -79,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>Photo</source>
         <translation>照片</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
@@ -147,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="874"/>
         <source>About us...</source>
         <translation>关于...</translation>
     </message>
@@ -300,6 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
+        <location filename="../app/mainwindow.cpp" line="741"/>
         <source>Timer</source>
         <translation>定时拍摄</translation>
     </message>
@@ -335,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="853"/>
-        <location filename="../app/mainwindow.cpp" line="859"/>
+        <location filename="../app/mainwindow.cpp" line="883"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>Manual</source>
         <translation>手册</translation>
     </message>
@@ -424,42 +444,42 @@
         <translation>放大倍数：</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="179"/>
-        <location filename="../app/mainwindow.cpp" line="728"/>
-        <location filename="../app/mainwindow.cpp" line="739"/>
-        <location filename="../app/mainwindow.cpp" line="750"/>
+        <location filename="../app/mainwindow.cpp" line="182"/>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="769"/>
+        <location filename="../app/mainwindow.cpp" line="780"/>
         <source>None</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="348"/>
+        <location filename="../app/mainwindow.cpp" line="351"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>未检测到设备，请将显微镜直接连接到电脑的 USB 端口！</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="512"/>
+        <location filename="../app/mainwindow.cpp" line="518"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>无法保存照片：
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="518"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo saved without magnification: %1</source>
         <translation>照片已保存，但未记录放大倍数：%1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="563"/>
+        <location filename="../app/mainwindow.cpp" line="569"/>
         <source>Select Image Files</source>
         <translation>选择图像文件</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="564"/>
+        <location filename="../app/mainwindow.cpp" line="570"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="637"/>
+        <location filename="../app/mainwindow.cpp" line="643"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>无法录制视频：
@@ -467,14 +487,19 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="741"/>
-        <location filename="../app/mainwindow.cpp" line="752"/>
-        <location filename="../app/mainwindow.cpp" line="757"/>
-        <location filename="../app/mainwindow.cpp" line="812"/>
+        <source>The camera gives no picture, so the timed series has stopped.</source>
+        <translation>相机没有画面，定时拍摄已停止。</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="771"/>
+        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="842"/>
         <source>Magnification</source>
         <translation>放大倍数</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="753"/>
+        <location filename="../app/mainwindow.cpp" line="783"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -485,21 +510,21 @@ for pictures to be taken!</source>
 将要拍摄的照片！</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="758"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>未检测到历史放大倍数，
 请先执行校准！</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="854"/>
+        <location filename="../app/mainwindow.cpp" line="884"/>
         <source>There is no manual to open:
 %1</source>
         <translation>没有可打开的手册：
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="860"/>
+        <location filename="../app/mainwindow.cpp" line="890"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>无法打开手册：
@@ -613,79 +638,87 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="204"/>
-        <location filename="../app/photoview.cpp" line="343"/>
+        <location filename="../app/photoview.cpp" line="206"/>
+        <location filename="../app/photoview.cpp" line="345"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="205"/>
-        <location filename="../app/photoview.cpp" line="344"/>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="207"/>
+        <location filename="../app/photoview.cpp" line="346"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>Save as</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="208"/>
+        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="209"/>
+        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
+        <location filename="../app/photoview.cpp" line="210"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="586"/>
         <source>Delete All</source>
         <translation>全部删除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="211"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>Save All</source>
         <translation>全部保存</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="318"/>
+        <location filename="../app/photoview.cpp" line="320"/>
         <source>Cannot write file %1: %2.</source>
         <translation>无法写入文件 %1：%2。</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="358"/>
+        <location filename="../app/photoview.cpp" line="360"/>
         <source>Remove Pictures</source>
         <translation>移除图片</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="359"/>
+        <location filename="../app/photoview.cpp" line="361"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>确实要移除所选照片吗？</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="515"/>
+        <location filename="../app/photoview.cpp" line="523"/>
         <source>%1 could not be saved as %2.</source>
         <translation>无法将 %1 保存为 %2。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="536"/>
+        <location filename="../app/photoview.cpp" line="556"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>%n 个文件无法保存到 %1。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="547"/>
+        <location filename="../app/photoview.cpp" line="567"/>
         <source>%1 could not be read as a picture.</source>
         <translation>无法将 %1 读取为图片。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="585"/>
+        <location filename="../app/photoview.cpp" line="587"/>
+        <source>Do you really want to delete the %n listed file(s) from the disk?</source>
+        <translation>
+            <numerusform>确定要从磁盘删除列表中的 %n 个文件吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/photoview.cpp" line="612"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n 个文件无法删除。</numerusform>
@@ -695,32 +728,32 @@ please execute calibration firstly!</source>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="224"/>
+        <location filename="../storage/pictureresolution.cpp" line="241"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>JPEG 编码器未写入 JFIF 文件头。</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="242"/>
+        <location filename="../storage/pictureresolution.cpp" line="259"/>
         <source>Could not read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="248"/>
+        <location filename="../storage/pictureresolution.cpp" line="265"/>
         <source>Could not write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="287"/>
+        <location filename="../storage/pictureresolution.cpp" line="339"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>%1 图片无法保存放大倍数。</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="293"/>
+        <location filename="../storage/pictureresolution.cpp" line="345"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>放大倍数必须是不小于 1 的有限数。</translation>
     </message>
     <message>
-        <location filename="../app/pictureresolution.cpp" line="303"/>
+        <location filename="../storage/pictureresolution.cpp" line="355"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>放大倍数 %1 过大：%2 图片可保存的最大放大倍数为 %3。</translation>
     </message>
@@ -728,34 +761,34 @@ please execute calibration firstly!</source>
 <context>
     <name>Player</name>
     <message>
-        <location filename="../player/player.cpp" line="55"/>
+        <location filename="../player/player.cpp" line="58"/>
         <source>FullScreen mode</source>
         <translation>全屏模式</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="79"/>
+        <location filename="../player/player.cpp" line="82"/>
         <source>Service not available</source>
         <translation>服务不可用</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="80"/>
+        <location filename="../player/player.cpp" line="83"/>
         <source>The QMediaPlayer object does not have a valid service.
 Please check the media service plugins are installed.</source>
         <translation>QMediaPlayer 对象没有有效的服务。
 请检查是否已安装媒体服务插件。</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="151"/>
+        <location filename="../player/player.cpp" line="182"/>
         <source>Loading...</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="154"/>
+        <location filename="../player/player.cpp" line="185"/>
         <source>Media Stalled</source>
         <translation>播放停滞</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="174"/>
+        <location filename="../player/player.cpp" line="205"/>
         <source>Buffering %4%</source>
         <translation>正在缓冲 %4%</translation>
     </message>
@@ -763,221 +796,222 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="84"/>
-        <location filename="../editor/previewwindow.cpp" line="840"/>
+        <location filename="../editor/previewwindow.cpp" line="87"/>
+        <location filename="../editor/previewwindow.cpp" line="887"/>
         <source>None</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="134"/>
+        <location filename="../editor/previewwindow.cpp" line="137"/>
+        <location filename="../editor/previewwindow.cpp" line="734"/>
         <source>Image Preview</source>
         <translation>图像预览</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="135"/>
-        <location filename="../editor/previewwindow.cpp" line="220"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="223"/>
         <source>Adjust Preview size</source>
         <translation>调整预览大小</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="143"/>
         <source>Tools</source>
         <translation>工具</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="142"/>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="145"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <location filename="../editor/previewwindow.cpp" line="147"/>
         <source>Copy to clipboard</source>
         <translation>复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="149"/>
         <source>Copy file</source>
         <translation>复制文件</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="151"/>
         <source>Previous</source>
         <translation>上一张</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <location filename="../editor/previewwindow.cpp" line="153"/>
         <source>Next</source>
         <translation>下一张</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <location filename="../editor/previewwindow.cpp" line="155"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <location filename="../editor/previewwindow.cpp" line="157"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="166"/>
+        <location filename="../editor/previewwindow.cpp" line="169"/>
         <source>Drawing</source>
         <translation>绘图</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="174"/>
-        <location filename="../editor/previewwindow.cpp" line="175"/>
+        <location filename="../editor/previewwindow.cpp" line="177"/>
+        <location filename="../editor/previewwindow.cpp" line="178"/>
         <source>Note</source>
         <translation>注释</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="181"/>
+        <location filename="../editor/previewwindow.cpp" line="184"/>
         <source>Measurement</source>
         <translation>测量</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="203"/>
+        <location filename="../editor/previewwindow.cpp" line="206"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <location filename="../editor/previewwindow.cpp" line="228"/>
         <source>Magnification: </source>
         <translation>放大倍数：</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="258"/>
+        <location filename="../editor/previewwindow.cpp" line="267"/>
         <source>Line</source>
         <translation>直线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="259"/>
+        <location filename="../editor/previewwindow.cpp" line="268"/>
         <source>Arrow</source>
         <translation>箭头</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="260"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Freehand</source>
         <translation>手绘</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="261"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Rectangle</source>
         <translation>矩形</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <location filename="../editor/previewwindow.cpp" line="283"/>
         <source>Any Angle Line</source>
         <translation>任意角度直线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="276"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Continuous Line</source>
         <translation>折线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="278"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Radius Circle</source>
         <translation>半径画圆</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="280"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Diameter Circle</source>
         <translation>直径画圆</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="282"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Three Points Angle</source>
         <translation>三点角度</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <location filename="../editor/previewwindow.cpp" line="303"/>
         <source>Line Properties</source>
         <translation>线条属性</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <location filename="../editor/previewwindow.cpp" line="316"/>
         <source>Line Color</source>
         <translation>线条颜色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="315"/>
+        <location filename="../editor/previewwindow.cpp" line="324"/>
         <source>Text Properties</source>
         <translation>文本属性</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="325"/>
         <source>Choose Font</source>
         <translation>选择字体</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Text Color</source>
         <translation>文本颜色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="336"/>
         <source>Set Units</source>
         <translation>设置单位</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>pixel</source>
         <translation>像素</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>inch</source>
         <translation>英寸</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="344"/>
+        <location filename="../editor/previewwindow.cpp" line="353"/>
         <source>Calibration</source>
         <translation>校准</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Magnification</source>
         <translation>设置放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="361"/>
+        <location filename="../editor/previewwindow.cpp" line="370"/>
         <source>Set Picture Magnification</source>
         <translation>设置图片放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="362"/>
+        <location filename="../editor/previewwindow.cpp" line="371"/>
         <source>Set Capture Magnification</source>
         <translation>设置拍摄放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Magnification</source>
         <translation>重置放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="363"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Reset Picture Magnification</source>
         <translation>重置图片放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="364"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Reset Capture Magnification</source>
         <translation>重置拍摄放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="558"/>
+        <location filename="../editor/previewwindow.cpp" line="578"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -988,12 +1022,20 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 请在可写入的文件夹中选择以 .jpg、.bmp、.png 或 .tif 结尾的名称。</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="770"/>
+        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <source>The picture
+%1
+cannot be read.</source>
+        <translation>无法读取图片
+%1</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="806"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>图片保留其放大倍数 %1。%2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="800"/>
+        <location filename="../editor/previewwindow.cpp" line="845"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1002,24 +1044,24 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
  设置放大倍数：(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="807"/>
-        <location filename="../editor/previewwindow.cpp" line="812"/>
+        <location filename="../editor/previewwindow.cpp" line="852"/>
+        <location filename="../editor/previewwindow.cpp" line="857"/>
         <source>Set Picture Maginification</source>
         <translation>设置图片放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="824"/>
-        <location filename="../editor/previewwindow.cpp" line="830"/>
+        <location filename="../editor/previewwindow.cpp" line="868"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Set Capture Maginification</source>
         <translation>设置拍摄放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="864"/>
+        <location filename="../editor/previewwindow.cpp" line="911"/>
         <source>Magnification</source>
         <translation>放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="865"/>
+        <location filename="../editor/previewwindow.cpp" line="912"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>无法将放大倍数保存到图片中。
@@ -1029,18 +1071,18 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="299"/>
+        <location filename="../app/photoview.cpp" line="301"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="653"/>
+        <location filename="../editor/previewwindow.cpp" line="672"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="654"/>
+        <location filename="../editor/previewwindow.cpp" line="673"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>图像已被修改。
