@@ -1032,8 +1032,9 @@ Wybierz nazwę kończącą się na .jpg, .bmp, .png lub .tif w folderze, w któr
         <source>The picture
 %1
 cannot be read.</source>
-        <translation>Nie można odczytać obrazu
-%1</translation>
+        <translation>Obrazu
+%1
+nie można odczytać.</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="806"/>

@@ -1029,8 +1029,9 @@ Escolha um nome terminado em .jpg, .bmp, .png ou .tif numa pasta onde possa escr
         <source>The picture
 %1
 cannot be read.</source>
-        <translation>Não é possível ler a imagem
-%1</translation>
+        <translation>A imagem
+%1
+não pode ser lida.</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="806"/>

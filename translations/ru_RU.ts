@@ -1032,8 +1032,9 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
         <source>The picture
 %1
 cannot be read.</source>
-        <translation>Не удаётся прочитать изображение
-%1</translation>
+        <translation>Изображение
+%1
+не удаётся прочитать.</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="806"/>

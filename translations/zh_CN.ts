@@ -1026,8 +1026,9 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
         <source>The picture
 %1
 cannot be read.</source>
-        <translation>无法读取图片
-%1</translation>
+        <translation>图片
+%1
+无法读取。</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="806"/>
