@@ -416,7 +416,9 @@ void MainWindow::connectToCamera(int width, int height)
     videoSizeChanged(inputWidth, inputHeight);
     settings->videoSize = QSize(inputWidth, inputHeight);
 
-    controller->captureThread->start(QThread::IdlePriority);
+    // The lowest priority short of idle: on Linux QThread::IdlePriority is SCHED_IDLE, which a
+    // busy machine starves for as long as it stays busy (the live view stops, closing waits).
+    controller->captureThread->start(QThread::LowestPriority);
     processing->start(QThread::InheritPriority);
 }
 

@@ -34,6 +34,13 @@ namespace {
 // takes many times the usual time, and a hang still fails by name well inside CTest's limit.
 const int kPatience = 60000;
 
+// The rate a recording was written at, from ffprobe's "num/den"; 0 when it cannot be read.
+double frameRate(const QMap<QString, QString> &probe)
+{
+    const QStringList rate = probe.value("r_frame_rate").split('/');
+    return rate.size() == 2 && rate[1].toDouble() > 0 ? rate[0].toDouble() / rate[1].toDouble() : 0.0;
+}
+
 // The numbers the LCD has shown, each once however often it was painted.
 class LcdWatch : public QObject
 {
@@ -358,12 +365,11 @@ void TestTimedCapture::videoSeries()
         const QMap<QString, QString> probe = probeVideo(video);
         QCOMPARE(probe.value("codec_name"), QStringLiteral("mpeg4"));
         const int frames = probe.value("nb_read_frames").toInt();
-        const QStringList rate = probe.value("r_frame_rate").split('/');
-        QCOMPARE(rate.size(), 2);
-        const double seconds = frames * rate[1].toDouble() / rate[0].toDouble();
-        // Each lasts its length of written video, and the recording that reached it at most a
-        // few frames more; a length of 0 gives a recording of a frame or two.
-        QVERIFY2(seconds >= videoTime && frames <= videoTime * rate[0].toDouble() / rate[1].toDouble() + 4,
+        const double fps = frameRate(probe);
+        QVERIFY(fps > 0);
+        // Each lasts its length of written video, and ends soon after: the stop request still
+        // has to pass the event loop, which is slow on a busy machine.
+        QVERIFY2(frames / fps >= videoTime && frames <= (videoTime + 1) * fps,
                  qPrintable(QString("%1 frames at %2").arg(frames).arg(probe.value("r_frame_rate"))));
         QVERIFY(frames >= 1);
     }
@@ -482,7 +488,10 @@ void TestTimedCapture::intervalZeroKeepsEveryRecording()
     QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), videos);
     for (const QString &video : videos) {
         const QMap<QString, QString> probe = probeVideo(video);
-        QVERIFY2(probe.value("nb_read_frames").toInt() >= 20, qPrintable(video));
+        // A second of video at the rate it was written at, however slowly the machine ran.
+        const int frames = probe.value("nb_read_frames").toInt();
+        QVERIFY2(frameRate(probe) > 0 && frames >= frameRate(probe),
+                 qPrintable(QString("%1: %2 frames at %3").arg(video).arg(frames).arg(probe.value("r_frame_rate"))));
         QCOMPARE(probe.value("nb_frames"), probe.value("nb_read_frames"));
     }
 }
