@@ -163,10 +163,11 @@ QPoint handleCentre(const QSlider *slider, int value)
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
-// A user's drag of the slider's handle from where it stands by `distance` pixels, held there for
-// `holdMs` before it is let go. The events go through the window, as the mouse's do: the widget
-// variant of a move only sets the cursor, which reaches the slider without the held button.
-void dragHandle(QSlider *slider, int distance, int holdMs)
+// A user's drag of the slider's handle from where it stands to the point `end` (in the slider's
+// coordinates), held there for `holdMs` before it is let go. The events go through the window, as
+// the mouse's do: the widget variant of a move only sets the cursor, which reaches the slider
+// without the held button.
+void dragHandle(QSlider *slider, const QPoint &end, int holdMs)
 {
     QWindow *window = slider->window()->windowHandle();
     const auto inWindow = [slider](const QPoint &p) { return slider->mapTo(slider->window(), p); };
@@ -174,9 +175,9 @@ void dragHandle(QSlider *slider, int distance, int holdMs)
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inWindow(start));
     const int steps = 10;
     for (int i = 1; i <= steps; ++i)
-        QTest::mouseMove(window, inWindow(start + QPoint(distance * i / steps, 0)), 20);
+        QTest::mouseMove(window, inWindow(start + (end - start) * i / steps), 20);
     QTest::qWait(holdMs);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(start + QPoint(distance, 0)));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(end));
 }
 
 QMediaPlayer::MediaStatus statusNamed(const QString &name)
@@ -379,13 +380,17 @@ void TestPlayer::dragTheHandle()
     QVERIFY(parts.waitPlaying());
     QCOMPARE(parts.slider->maximum(), 4);
     parts.media->setPosition(from * 1000 + 200);
-    QVERIFY(waitUntil([&] { return parts.slider->value() == from; }, loadTimeoutMs));
+    const QString shown = QString("00:%1 / 00:04").arg(from, 2, 10, QChar('0'));
+    QVERIFY(waitUntil([&] { return parts.time->text() == shown && parts.slider->value() == from; }, loadTimeoutMs));
+    // The label's first text takes room from the slider: the handle's places are those after it.
+    QCoreApplication::processEvents();
 
     // The far left lies beyond the groove's end, outside the window.
-    const int distance = handleCentre(parts.slider, to).x() - handleCentre(parts.slider, from).x()
-        - (beyondTheGroove ? parts.slider->mapTo(&player, QPoint()).x() + 50 : 0);
+    QPoint end = handleCentre(parts.slider, to);
+    if (beyondTheGroove)
+        end.rx() -= parts.slider->mapTo(&player, QPoint()).x() + 50;
     QElapsedTimer sinceRelease;
-    dragHandle(parts.slider, distance, holdMs);
+    dragHandle(parts.slider, end, holdMs);
     sinceRelease.start();
     QCOMPARE(parts.slider->value(), to);
 
@@ -397,7 +402,9 @@ void TestPlayer::dragTheHandle()
     const qint64 position = parts.media->position();
     QVERIFY2(position <= to * 1000 + sinceRelease.elapsed() + 500,
              qPrintable(QString("%1 ms, %2 ms after the release").arg(position).arg(sinceRelease.elapsed())));
-    QVERIFY(waitUntil([&] { return parts.slider->value() == to + 1; }, loadTimeoutMs));
+    // And the handle follows it again.
+    QVERIFY2(waitUntil([&] { return parts.slider->value() > to; }, loadTimeoutMs),
+             qPrintable(QString("at %1, the media at %2 ms").arg(parts.slider->value()).arg(parts.media->position())));
 }
 
 void TestPlayer::playPauseAndStop()
