@@ -173,7 +173,7 @@ bool convertPicture(const QString &source, const QString &target, QString *error
         *error = reader.errorString();
         return false;
     }
-    const float dotsPerMeter = PictureResolution::readDotsPerMeter(source);
+    const float dotsPerMeter = PictureResolution::dotsPerMeterOf(source, picture);
     return PictureResolution::saveImage(target, std::move(picture), PictureResolution::magnificationOf(dotsPerMeter),
                                         dotsPerMeter, 90, error);
 }
@@ -535,16 +535,17 @@ void PhotoView::saveAll()
     // those of the copies made so far.  A file of another folder with a name already taken gets
     // a name of its own, so that photos of one name from different folders are all kept.
     QSet<QString> taken;
+    QList<const MediaFileInfo *> elsewhere;
     for (const MediaFileInfo *record : qAsConst(records)) {
         const QString name = QFileInfo(record->path).fileName();
         if (isSameFile(record->path, folder + QLatin1Char('/') + name))
             taken.insert(name);
+        else
+            elsewhere << record;
     }
     QStringList failed;
-    for (const MediaFileInfo *record : qAsConst(records)) {
+    for (const MediaFileInfo *record : qAsConst(elsewhere)) {
         QString name = QFileInfo(record->path).fileName();
-        if (isSameFile(record->path, folder + QLatin1Char('/') + name))
-            continue;
         if (taken.contains(name))
             name = untakenName(name, taken);
         taken.insert(name);

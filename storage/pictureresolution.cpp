@@ -371,6 +371,24 @@ double magnificationOf(float dotsPerMeter)
     return m < 1 ? 0.0 : double(m);
 }
 
+namespace {
+
+// The exact dots per metre of a JPEG's JFIF header; false when the file has no such density
+// (no JFIF header, or an aspect ratio only).
+bool jfifDotsPerMeter(QIODevice *file, float *dotsPerMeter)
+{
+    const qint64 units = jfifUnitsPosition(file);
+    if (units < 0 || !file->seek(units))
+        return false;
+    const QByteArray header = file->read(3);
+    if (header.size() != 3 || (header[0] != Density::PerInch && header[0] != Density::PerCentimetre))
+        return false;
+    *dotsPerMeter = float(dotsPerMeterOf(Kind::Jpeg, jfifDensityAt(header, 0)));
+    return true;
+}
+
+} // namespace
+
 float readDotsPerMeter(const QString &fileName, bool *ok)
 {
     if (ok)
@@ -378,16 +396,13 @@ float readDotsPerMeter(const QString &fileName, bool *ok)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    const qint64 units = jfifUnitsPosition(&file);
-    if (units >= 0 && file.seek(units)) {
-        const QByteArray header = file.read(3);
-        if (header.size() == 3 && (header[0] == Density::PerInch || header[0] == Density::PerCentimetre)) {
-            if (ok)
-                *ok = true;
-            return float(dotsPerMeterOf(Kind::Jpeg, jfifDensityAt(header, 0)));
-        }
+    float dotsPerMeter = 0;
+    if (jfifDotsPerMeter(&file, &dotsPerMeter)) {
+        if (ok)
+            *ok = true;
+        return dotsPerMeter;
     }
-    // No density of its own (no JFIF header, or aspect ratio only): as QImage sees it.
+    // No density of its own: as QImage sees it.
     if (!file.seek(0))
         return 0;
     QImageReader reader(&file);
@@ -397,6 +412,15 @@ float readDotsPerMeter(const QString &fileName, bool *ok)
     if (ok)
         *ok = true;
     return float(image.dotsPerMeterX());
+}
+
+float dotsPerMeterOf(const QString &fileName, const QImage &picture)
+{
+    QFile file(fileName);
+    float dotsPerMeter = 0;
+    if (file.open(QIODevice::ReadOnly) && jfifDotsPerMeter(&file, &dotsPerMeter))
+        return dotsPerMeter;
+    return float(picture.dotsPerMeterX());
 }
 
 bool writeMagnification(const QString &fileName, double magnification, QString *errorString)

@@ -32,6 +32,10 @@ bool canStore(double magnification, const QByteArray &format, QString *reason = 
 // as QImage reads it.  0, and *ok false, when the file cannot be read.
 float readDotsPerMeter(const QString &fileName, bool *ok = nullptr);
 
+// The same for a file already decoded into picture, which is not read again: exact from a JFIF
+// header, otherwise the decoded picture's own.
+float dotsPerMeterOf(const QString &fileName, const QImage &picture);
+
 // Stores the magnification in an existing picture file (below 1: no magnification, written as
 // noMagnificationDotsPerMeter()).  A JPEG with a JFIF header gets only its density rewritten;
 // other pictures are saved again with the same pixels.  The file is replaced only once the new
