@@ -1,5 +1,7 @@
 #include "pictureresolution.h"
 
+#include "safefile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -266,34 +267,22 @@ bool writeFailed(QString *errorString, const QString &fileName, const QString &r
                                    .arg(nativeName(fileName), reason));
 }
 
-// Puts the file in place once it is complete.  Flushed first: Qt 5's commit() misses a failure
-// of its own last flush and would put a cut-off file in place.
-bool complete(QSaveFile &file)
-{
-    return file.flush() && file.commit();
-}
-
-// Written beside the file and moved over it, so that a failure leaves the old file as it was.
+// Written beside the file and moved over it once complete, so that a failure leaves the old file
+// as it was.
 bool replaceFile(const QString &fileName, const QByteArray &bytes, QString *errorString)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !complete(file))
-        return writeFailed(errorString, fileName, file.errorString());
+    QString reason;
+    if (!SafeFile::writeFile(fileName, bytes, &reason))
+        return writeFailed(errorString, fileName, reason);
     return true;
 }
 
 bool replaceImage(const QString &fileName, const QImage &image, const QByteArray &format, int quality,
                   QString *errorString)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeFailed(errorString, fileName, file.errorString());
-    QImageWriter writer(&file, format);
-    writer.setQuality(quality);
-    if (!writer.write(image))
-        return writeFailed(errorString, fileName, writer.errorString());
-    if (!complete(file))
-        return writeFailed(errorString, fileName, file.errorString());
+    QString reason;
+    if (!SafeFile::writeImage(fileName, image, format, quality, &reason))
+        return writeFailed(errorString, fileName, reason);
     return true;
 }
 
