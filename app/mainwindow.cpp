@@ -13,6 +13,7 @@
 #include "pictureresolution.h"
 #include "processingsettings.h"
 #include "processingthread.h"
+#include "safefile.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -514,10 +515,11 @@ void MainWindow::doCapturePhoto()
     // Never lose a photo over its magnification: one that cannot be stored is left out.
     QString refusal;
     const float magnification = fieldMagnification(magEdit->text(), &refusal);
-    if (!folderMade || !PictureResolution::saveJpeg(path, image, magnification, 95)) {
-        // Nothing is listed for a photo that is not on disk.
+    QString error;
+    if (!folderMade || !PictureResolution::saveJpeg(path, image, magnification, 95, &error)) {
+        // Nothing is listed for a photo that is not on disk.  The system's reason names the file.
         qDebug().noquote() << "ERROR: Could not save photo" << path;
-        QMessageBox::warning(this, tr("Photo"), tr("The photo could not be saved:\n%1").arg(path));
+        QMessageBox::warning(this, tr("Photo"), tr("The photo could not be saved:\n%1").arg(folderMade ? error : path));
         return;
     }
     if (!refusal.isEmpty()) {
@@ -614,7 +616,8 @@ void MainWindow::startRecording()
     QString base = GlobelSettings::instance()->videoDir + QLatin1Char('/');
     QDir().mkpath(base);
     base += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern));
-    shown.save(base + QStringLiteral(".jpg"));
+    // The video gallery makes the video's icon from this picture: it is put in place only complete.
+    SafeFile::writeImage(base + QStringLiteral(".jpg"), shown.toImage(), QByteArray(), -1);
     recordingFile = base + videoFileSuffix;
     stopAsked = false;
     emit startCapture(recordingFile);

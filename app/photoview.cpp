@@ -5,10 +5,12 @@
 #include "pictureresolution.h"
 #include "player.h"
 #include "previewwindow.h"
+#include "safefile.h"
 #include "startup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -27,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSet>
 #include <QSplashScreen>
 #include <QStandardItemModel>
@@ -135,8 +136,8 @@ bool copyFile(const QString &source, const QString &target, QString *error)
         *error = in.errorString();
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    SafeFile out(target);
+    if (!out.open()) {
         *error = out.errorString();
         return false;
     }
@@ -144,15 +145,13 @@ bool copyFile(const QString &source, const QString &target, QString *error)
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty())
             break;
-        if (out.write(chunk) != chunk.size()) {
+        if (!out.write(chunk)) {
             *error = out.errorString();
-            out.cancelWriting();
             return false;
         }
     }
     if (in.error() != QFileDevice::NoError) {
         *error = in.errorString();
-        out.cancelWriting();
         return false;
     }
     if (!out.commit()) {
@@ -176,6 +175,13 @@ bool convertPicture(const QString &source, const QString &target, QString *error
     const float dotsPerMeter = PictureResolution::dotsPerMeterOf(source, picture);
     return PictureResolution::saveImage(target, std::move(picture), PictureResolution::magnificationOf(dotsPerMeter),
                                         dotsPerMeter, 90, error);
+}
+
+// A thumbnail is never made again once it exists, so one cut short would stay so: it is put in
+// place only when complete.
+void saveThumbnail(const QImage &picture, const QString &thumbnail)
+{
+    SafeFile::writeImage(thumbnail, picture.scaledToWidth(thumbnailWidth, Qt::FastTransformation), QByteArray(), -1);
 }
 
 // "name (2).jpg", "name (3).jpg" and so on: the first that is not taken.
@@ -314,17 +320,9 @@ bool PhotoView::saveList()
 {
     QDir().mkpath(dataFolder());
 
-    QSaveFile file(listFileName());
-    const auto fail = [this, &file] {
-        QMessageBox::warning(this, QString(),
-                             tr("Cannot write file %1: %2.").arg(file.fileName(), file.errorString()),
-                             QMessageBox::Ok);
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-
-    QDataStream out(&file);
+    QBuffer list;
+    list.open(QIODevice::WriteOnly);
+    QDataStream out(&list);
     out.setVersion(listFileVersion);
     out << qint32(records.size());
 
@@ -333,11 +331,16 @@ bool PhotoView::saveList()
         if (QFile::exists(record->path))
             out << *record;
     }
+    // The list is put together in memory, which fails only when memory runs out.
+    QString error = tr("Not enough memory");
+    const bool saved = out.status() == QDataStream::Ok && SafeFile::writeFile(listFileName(), list.data(), &error);
     QApplication::restoreOverrideCursor();
 
-    if (!file.commit())
-        return fail();
-    return true;
+    if (!saved) {
+        QMessageBox::warning(this, QString(), tr("Cannot write file %1: %2.").arg(listFileName(), error),
+                             QMessageBox::Ok);
+    }
+    return saved;
 }
 
 void PhotoView::retranslateMenu()
@@ -438,7 +441,7 @@ QString PhotoView::makeThumbnail(const QString &path)
     if (!QFile::exists(thumbnail)) {
         QImage picture;
         if (picture.load(thumbnailSource(path)))
-            picture.scaledToWidth(thumbnailWidth, Qt::FastTransformation).save(thumbnail);
+            saveThumbnail(picture, thumbnail);
     }
     return thumbnail;
 }
@@ -447,7 +450,7 @@ QString PhotoView::makeThumbnail(const QString &path, const QImage &picture)
 {
     const QString thumbnail = thumbnailPath(path);
     if (!QFile::exists(thumbnail) && !picture.isNull())
-        picture.scaledToWidth(thumbnailWidth, Qt::FastTransformation).save(thumbnail);
+        saveThumbnail(picture, thumbnail);
     return makeThumbnail(path);
 }
 

@@ -49,15 +49,15 @@ ino_t inodeOf(const QString &path)
 }
 
 // A photo as the photo command leaves it: a JPEG whose resolution carries a magnification.
-// A noisy one is large enough for a write to be cut short.
+// A noisy one (of the given size) is large enough for a write to be cut short.
 const int kPhotoDotsPerMeter = 9449;
 
-bool writePhoto(const QString &path, const QColor &color, bool noisy = false)
+bool writePhoto(const QString &path, const QColor &color, const QSize &noisy = QSize())
 {
     QDir().mkpath(QFileInfo(path).path());
-    QImage image(noisy ? 400 : 64, noisy ? 300 : 48, QImage::Format_RGB32);
+    QImage image(noisy.isValid() ? noisy : QSize(64, 48), QImage::Format_RGB32);
     image.fill(color);
-    if (noisy)
+    if (noisy.isValid())
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, QRandomGenerator::global()->generate());
@@ -214,6 +214,7 @@ private slots:
     void saveAsOntoTheSourceItself();
     void saveAsCancelled();
     void saveAllReplacesAndReports();
+    void saveAllFailureKeepsOldFiles();
     void saveAllIntoOwnFolderAndVideos();
     void saveAllKeepsSameNamedPhotos();
     void copyPutsPictureOnClipboard();
@@ -399,13 +400,26 @@ void TestGalleryFileCommands::saveAsConversionKeepsTheScale()
 void TestGalleryFileCommands::saveAsFailureKeepsOldFile_data()
 {
     QTest::addColumn<QString>("source");
+    // Bytes of the source: 0 for a noisy 400x300 photo, -96 for a noisy 96x96 one, else a file of
+    // that many bytes.
+    QTest::addColumn<int>("sourceSize");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("cutShort");
+    // The file-size limit standing in for a full disk; 0 for none.
+    QTest::addColumn<int>("limit");
+    // What the message's details must say; empty: anything.
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("copy cut short") << "x.jpg" << "y.jpg" << true;
-    QTest::newRow("conversion cut short") << "x.jpg" << "y.png" << true;
-    QTest::newRow("video as a picture") << "x.avi" << "y.png" << false;
-    QTest::newRow("unknown picture format") << "x.jpg" << "y.xyz" << false;
+    const int mib = 1 << 20;
+    QTest::newRow("copy cut short") << "x.jpg" << 0 << "y.jpg" << 4096 << "File too large";
+    // Small enough to be written only when the file is put in place.
+    QTest::newRow("copy cut short at its end") << "x.jpg" << 9963 << "y.jpg" << 4096 << "File too large";
+    QTest::newRow("copy cut short past its first MiB") << "x.jpg" << mib + 5000 << "y.jpg" << mib + 100
+                                                       << "File too large";
+    QTest::newRow("video copy cut short at its end") << "x.avi" << 9963 << "y.avi" << 4096 << "File too large";
+    QTest::newRow("conversion cut short") << "x.jpg" << 0 << "y.png" << 4096 << "File too large";
+    QTest::newRow("TIFF conversion cut short") << "x.jpg" << -96 << "y.tif" << 4096 << "File too large";
+    QTest::newRow("video as a picture") << "x.avi" << 20000 << "y.png" << 0 << "";
+    QTest::newRow("unknown picture format") << "x.jpg" << 0 << "y.xyz" << 0 << "";
 }
 
 // The user confirms replacing an existing file, and the command fails: the old file stays as
@@ -414,16 +428,21 @@ void TestGalleryFileCommands::saveAsFailureKeepsOldFile_data()
 void TestGalleryFileCommands::saveAsFailureKeepsOldFile()
 {
     QFETCH(QString, source);
+    QFETCH(int, sourceSize);
     QFETCH(QString, typed);
-    QFETCH(bool, cutShort);
+    QFETCH(int, limit);
+    QFETCH(QString, reason);
 
     const bool video = source.endsWith(".avi");
     const QString from = path("src/" + source);
-    if (video)
-        QVERIFY(writeFileBytes(from, QByteArray(20000, 'v')));
-    else
-        QVERIFY(writePhoto(from, Qt::red, true));
-    QVERIFY(readFileBytes(from).size() > 20000 - 1);
+    if (sourceSize > 0) {
+        QByteArray bytes(sourceSize, Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(QRandomGenerator::global()->generate());
+        QVERIFY(writeFileBytes(from, bytes));
+    } else {
+        QVERIFY(writePhoto(from, Qt::red, sourceSize == 0 ? QSize(400, 300) : QSize(-sourceSize, -sourceSize)));
+    }
     const QString target = path("out/" + typed);
     const QByteArray old("what the user had before");
     QVERIFY(writeFileBytes(target, old));
@@ -433,9 +452,9 @@ void TestGalleryFileCommands::saveAsFailureKeepsOldFile()
 
     User user("Save as", {target});
     {
-        std::unique_ptr<FileSizeLimit> limit;
-        if (cutShort)
-            limit = std::make_unique<FileSizeLimit>(4096);
+        std::unique_ptr<FileSizeLimit> cap;
+        if (limit > 0)
+            cap = std::make_unique<FileSizeLimit>(rlim_t(limit));
         choose(*view, 0);
     }
 
@@ -444,6 +463,7 @@ void TestGalleryFileCommands::saveAsFailureKeepsOldFile()
     QCOMPARE(user.boxes[0].title, QString("Save as"));
     QCOMPARE(user.boxes[0].text, from + " could not be saved as " + target + ".");
     QVERIFY(!user.boxes[0].details.isEmpty());
+    QVERIFY2(user.boxes[0].details.contains(reason), qPrintable(user.boxes[0].details));
     QCOMPARE(readFileBytes(target), old);
     QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{typed});
     QCOMPARE(readFileBytes(from), sourceBytes);
@@ -543,6 +563,37 @@ void TestGalleryFileCommands::saveAllReplacesAndReports()
     QVERIFY2(line >= 0, qPrintable(log.messages().join(" | ")));
     QVERIFY(log.entries()[line].function.contains("PhotoView::ShowContextMenu"));
     QVERIFY(log.entries()[line].file.contains("photoview"));
+}
+
+// Copies that fail only as they are put in place (small enough to sit in a write buffer until
+// then) leave the same-named files in the folder as they were, and nothing beside them.
+void TestGalleryFileCommands::saveAllFailureKeepsOldFiles()
+{
+    const QStringList sources{path("src/a.jpg"), path("src/b.jpg")};
+    for (const QString &source : sources) {
+        QByteArray bytes(9963, Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(QRandomGenerator::global()->generate());
+        QVERIFY(writeFileBytes(source, bytes));
+    }
+    QVERIFY(writeFileBytes(path("out/a.jpg"), "older a"));
+    QVERIFY(writeFileBytes(path("out/b.jpg"), "older b"));
+    auto view = gallery("PhotolistView", sources);
+    QVERIFY(view);
+
+    Browser browser;
+    User user("Save All", {path("out")});
+    {
+        FileSizeLimit limit(4096);
+        choose(*view, 0);
+    }
+
+    QCOMPARE(user.boxes.size(), 1);
+    QCOMPARE(user.boxes[0].text, "2 file(s) could not be saved in " + path("out") + ".");
+    QCOMPARE(user.boxes[0].details, sources[0] + ": File too large\n" + sources[1] + ": File too large");
+    QCOMPARE(readFileBytes(path("out/a.jpg")), QByteArray("older a"));
+    QCOMPARE(readFileBytes(path("out/b.jpg")), QByteArray("older b"));
+    QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.jpg", "b.jpg"}));
 }
 
 // Save All into the folder of the listed files, reached through a link, leaves them alone; a

@@ -76,8 +76,10 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void unwritableFolderWarnsOncePerGallery();
+    void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void thumbnailRule();
+    void thumbnailCutShortIsMadeAgain();
 
 private:
     QByteArray pythonList(int count, const QStringList &paths);
@@ -302,9 +304,21 @@ void TestGalleryList::unwritableFolderWarnsOncePerGallery()
     QCOMPARE(readFileBytes(folder), QByteArray("in the way"));
 }
 
-// A write that fails half-way (here: a file-size limit, as on a full disk) keeps the old list.
+void TestGalleryList::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("cut short half-way") << 500 << 256;
+    // Small enough to be written only when the file is put in place.
+    QTest::newRow("cut short at its end") << 6 << 64;
+}
+
+// A write that fails (here: a file-size limit, as on a full disk) keeps the old list, says so
+// once with the system's reason, and leaves nothing beside it.
 void TestGalleryList::failedWriteKeepsOldFile()
 {
+    QFETCH(int, entries);
+    QFETCH(int, limit);
     const QString listFile = folder + "/PhotolistView.db";
     const QString first = photo("first.jpg");
     {
@@ -320,16 +334,16 @@ void TestGalleryList::failedWriteKeepsOldFile()
     view.setObjectName("PhotolistView");
     QVERIFY(view.loadList());
     const QString more = photo(QString(120, 'm') + ".jpg");
-    for (int i = 0; i < 500; ++i)
+    for (int i = 1; i < entries; ++i)
         view.addMediaFile(more);
     bool saved = true;
     {
-        FileSizeLimit limit(256);
+        FileSizeLimit cap{rlim_t(limit)};
         saved = view.saveList();
     }
     QVERIFY(!saved);
     QCOMPARE(closer.closed(), 1);
-    QVERIFY(closer.texts().value(0).startsWith("Cannot write file " + listFile + ": "));
+    QCOMPARE(closer.texts().value(0), "Cannot write file " + listFile + ": File too large.");
     QCOMPARE(readFileBytes(listFile), old);
     QCOMPARE(QDir(folder).entryList({"PhotolistView.db*"}, QDir::Files | QDir::Hidden),
              QStringList{"PhotolistView.db"});
@@ -337,7 +351,7 @@ void TestGalleryList::failedWriteKeepsOldFile()
 
     // Without the limit the same list is written in full.
     QVERIFY(view.saveList());
-    QCOMPARE(readFileBytes(listFile).size(), 4 + (8 + 2 * first.size()) + 500 * (8 + 2 * more.size()));
+    QCOMPARE(readFileBytes(listFile).size(), 4 + (8 + 2 * first.size()) + (entries - 1) * (8 + 2 * more.size()));
 }
 
 void TestGalleryList::thumbnailRule()
@@ -389,6 +403,33 @@ void TestGalleryList::thumbnailRule()
         for (int x = cell.left(); x <= cell.right(); ++x)
             red += shown.pixelColor(x, y) == QColor(Qt::red);
     QVERIFY2(red > 144 * 36 / 2, qPrintable(QString::number(red)));
+}
+
+// A thumbnail is made once and then used as it is, so one that could not be written in full
+// must not be there: the next time its entry is added it is made whole.
+void TestGalleryList::thumbnailCutShortIsMadeAgain()
+{
+    QDir().mkpath(folder);
+    const QString path = files->filePath("p/noisy.png");
+    QDir().mkpath(files->filePath("p"));
+    QImage picture(288, 200, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 37) ^ y, (y * 11) ^ x, x * y));
+    QVERIFY(picture.save(path));
+    {
+        PhotoView view(nullptr);
+        view.setObjectName("PhotolistView");
+        FileSizeLimit cap{512};
+        view.addMediaFile(path);
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    QFile::remove(folder + "/PhotolistView.db");
+
+    PhotoView view(nullptr);
+    view.setObjectName("PhotolistView");
+    view.addMediaFile(path);
+    QCOMPARE(QImage(folder + "/noisy.png").size(), QSize(144, 100));
 }
 
 QTEST_MAIN(TestGalleryList)

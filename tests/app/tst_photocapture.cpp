@@ -1,5 +1,6 @@
 // The photo command with the real pipeline and the simulated microscope: what is saved, where,
 // under which name, with which resolution field, and what happens when it cannot be saved.
+#include "filesizelimit.h"
 #include "globelsettings.h"
 #include "logcapture.h"
 #include "pictureresolution.h"
@@ -16,6 +17,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -52,6 +55,7 @@ private slots:
     void photoOfTheShownFrame();
     void magnificationInResolution_data();
     void magnificationInResolution();
+    void saveFailure_data();
     void saveFailure();
 
 private:
@@ -224,8 +228,18 @@ void TestPhotoCapture::magnificationInResolution()
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 3.0f);
 }
 
+void TestPhotoCapture::saveFailure_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("folder cannot be made") << false;
+    QTest::newRow("disk full") << true;
+}
+
+// Nothing is listed and nothing is left for a photo that could not be saved, and one message
+// says so: with the file's name, and the system's reason where there is one.
 void TestPhotoCapture::saveFailure()
 {
+    QFETCH(bool, diskFull);
     CaptureWindow *win = liveWindow();
     QVERIFY(win);
     // A plain file where a parent folder should be: the folder cannot be made.
@@ -235,13 +249,20 @@ void TestPhotoCapture::saveFailure()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a folder");
     }
-    GlobelSettings::instance()->photoDir = blocker + QStringLiteral("/photos");
+    const QString folder = diskFull ? folders->filePath(QStringLiteral("photos")) : blocker + QStringLiteral("/photos");
+    GlobelSettings::instance()->photoDir = folder;
     const int listed = CaptureWindow::rows(win->photoGallery());
 
     LogCapture log;
     BoxWatcher watcher;
     ModalCloser closer;
-    win->capturePhoto();
+    {
+        // A file-size limit stands in for a full disk.
+        std::unique_ptr<FileSizeLimit> limit;
+        if (diskFull)
+            limit = std::make_unique<FileSizeLimit>(4096);
+        win->capturePhoto();
+    }
     QCOMPARE(closer.closed(), 1);
 
     const QString prefix = QStringLiteral("ERROR: Could not save photo ");
@@ -250,15 +271,18 @@ void TestPhotoCapture::saveFailure()
         if (line.startsWith(prefix))
             path = line.mid(prefix.size());
     QVERIFY2(!path.isEmpty(), qPrintable(log.messages().join(" | ")));
-    QCOMPARE(QFileInfo(path).path(), blocker + QStringLiteral("/photos"));
+    QCOMPARE(QFileInfo(path).path(), folder);
     QVERIFY(kPhotoName.match(QFileInfo(path).fileName()).hasMatch());
 
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.first().title, QStringLiteral("Photo"));
     QCOMPARE(watcher.boxes.first().icon, QMessageBox::Warning);
-    QCOMPARE(closer.texts(), QStringList{QStringLiteral("The photo could not be saved:\n") + path});
+    const QString expected = diskFull ? QStringLiteral("Could not write %1: File too large").arg(path) : path;
+    QCOMPARE(closer.texts(), QStringList{QStringLiteral("The photo could not be saved:\n") + expected});
     QCOMPARE(CaptureWindow::rows(win->photoGallery()), listed);
     QVERIFY(QFileInfo(blocker).isFile());
+    if (diskFull)
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(TestPhotoCapture)
