@@ -20,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -59,6 +63,8 @@ private slots:
     void calibration();
     void calibrationDialog_data();
     void calibrationDialog();
+    void calibrationReasonShowsWhole_data();
+    void calibrationReasonShowsWhole();
     void readingMagnification_data();
     void readingMagnification();
     void typingMagnification();
@@ -370,6 +376,83 @@ void TestMeasurement::calibrationDialog()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(out, shown.toFloat());
         QVERIFY(use);
+    }
+}
+
+void TestMeasurement::calibrationReasonShowsWhole_data()
+{
+    QTest::addColumn<QString>("locale"); // empty: the program's own English
+
+    QTest::newRow("English") << QString();
+    const QStringList languages = QDir(QStringLiteral(VISTREL_TRANSLATION_SOURCES))
+                                      .entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    QCOMPARE(languages.size(), 12);
+    for (const QString &file : languages) {
+        const QString locale = QFileInfo(file).completeBaseName();
+        QTest::newRow(qPrintable(locale)) << locale;
+    }
+}
+
+// Why OK is not offered is read in full, in every language, in the dialog as it opens.
+void TestMeasurement::calibrationReasonShowsWhole()
+{
+    QFETCH(QString, locale);
+    QTranslator translator;
+    if (!locale.isEmpty()) {
+        QVERIFY2(translator.load(QStringLiteral(VISTREL_SHIPPED_TRANSLATIONS "/") + locale), qPrintable(locale));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    struct Reason
+    {
+        int unit;
+        double magnification;
+        double measured;
+        const char *actual;
+        const char *text;
+    };
+    const Reason reasons[] = {
+        {2, 20, 200, "10", "The pixel unit has no length: choose mm, cm or inch."},
+        {0, 20, 0, "1", "The calibration line has no length."},
+        {0, 20, 2.5, "0", "The actual dimension must be a number above 0."},
+        {0, 15, 0.5, "10", "The adjusted magnification is below 1."},
+    };
+    for (const Reason &reason : reasons) {
+        ItemStyle style;
+        style.unit = reason.unit;
+        PictureInfo info;
+        info.measureStyle = &style;
+        info.magnification = reason.magnification;
+        info.dotsPerMeter = float(reason.magnification * Reference);
+        float out = -1;
+        bool use = false;
+        MagDialog dialog(nullptr, &info, reason.measured, &out, &use);
+        dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(QLatin1String(reason.actual));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        const auto *why = dialog.findChild<QLabel *>(QStringLiteral("refusalLabel"));
+        QVERIFY(why);
+        const QString expected = QCoreApplication::translate("MagDialog", reason.text);
+        QCOMPARE(why->text(), expected);
+        if (!locale.isEmpty() && locale != QLatin1String("en_US"))
+            QVERIFY2(expected != QLatin1String(reason.text), qPrintable(locale + ": " + expected));
+        const QString where = locale + ": " + expected;
+        QVERIFY2(why->isVisible(), qPrintable(where));
+        // The wrapped text within the label, and the label within the dialog.
+        const QRect inside = why->contentsRect();
+        const QRect needed = QFontMetrics(why->font()).boundingRect(
+            inside, int(why->alignment()) | Qt::TextWordWrap, why->text());
+        QVERIFY2(inside.contains(needed),
+                 qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                .arg(where).arg(needed.width()).arg(needed.height())
+                                .arg(inside.width()).arg(inside.height())));
+        const QRect onDialog(why->mapTo(&dialog, QPoint(0, 0)), why->size());
+        QVERIFY2(dialog.rect().contains(onDialog),
+                 qPrintable(QStringLiteral("%1 lies at %2,%3 %4x%5 in %6x%7")
+                                .arg(where).arg(onDialog.x()).arg(onDialog.y()).arg(onDialog.width())
+                                .arg(onDialog.height()).arg(dialog.width()).arg(dialog.height())));
     }
 }
 
