@@ -43,6 +43,12 @@ namespace {
 // The picture's dots per metre at magnification 1.
 const double Reference = PictureResolution::referenceDotsPerMeter();
 
+// As the editor's field shows a picture's magnification.
+QString magnificationText(const PictureInfo &info)
+{
+    return info.magnification < 1 ? QStringLiteral("None") : QString::number(info.magnification, 'f', 3);
+}
+
 } // namespace
 
 class TestMeasurement : public QObject
@@ -504,60 +510,95 @@ void TestMeasurement::typingMagnification()
 
 void TestMeasurement::fieldShowsTheMagnificationInUse_data()
 {
+    QTest::addColumn<double>("taken");   // the photo's magnification; 0: none
+    QTest::addColumn<QString>("kept");   // typed and ended with Return first; empty: nothing
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("focusOut"); // editing ends with the focus leaving, else with Return
+    QTest::addColumn<bool>("focusOut");  // editing ends with the focus leaving, else with Return
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("rewritten");
+    QTest::addColumn<double>("stored");  // the file's magnification after closing; 0: the file is as it was
 
-    // 2, 20 and 200 are applied on the way; a JPEG cannot hold 2000.
-    QTest::newRow("2000, Return") << "2000" << false << "200.000" << true;
-    QTest::newRow("emptied, Return") << "" << false << "20.000" << false;
-    QTest::newRow("0.5, Return") << "0.5" << false << "20.000" << false;
-    QTest::newRow("abc, focus out") << "abc" << true << "20.000" << false;
+    // 2, 20 and 200 are applied on the way; a JPEG cannot hold 2000, and the picture gets back
+    // what it had before this edit began.
+    QTest::newRow("none, 2000, Return") << 0.0 << "" << "2000" << false << "None" << 0.0;
+    QTest::newRow("none, 2000, focus out") << 0.0 << "" << "2000" << true << "None" << 0.0;
+    QTest::newRow("x20, 2000, Return") << 20.0 << "" << "2000" << false << "20.000" << 0.0;
+    QTest::newRow("x20, 2000, focus out") << 20.0 << "" << "2000" << true << "20.000" << 0.0;
+    QTest::newRow("25 kept, then 2000") << 20.0 << "25" << "2000" << false << "25.000" << 25.0;
+    QTest::newRow("x20, 300, Return") << 20.0 << "" << "300" << false << "300" << 300.0;
+    QTest::newRow("emptied, Return") << 20.0 << "" << "" << false << "20.000" << 0.0;
+    QTest::newRow("0.5, Return") << 20.0 << "" << "0.5" << false << "20.000" << 0.0;
+    QTest::newRow("abc, focus out") << 20.0 << "" << "abc" << true << "20.000" << 0.0;
 }
 
 // Whatever is typed, once editing ends the field shows the magnification that the photo then
 // gets when the window closes; text that was not taken is no change.
 void TestMeasurement::fieldShowsTheMagnificationInUse()
 {
+    QFETCH(double, taken);
+    QFETCH(QString, kept);
     QFETCH(QString, typed);
     QFETCH(bool, focusOut);
     QFETCH(QString, shown);
-    QFETCH(bool, rewritten);
+    QFETCH(double, stored);
 
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
     QImage image(640, 480, QImage::Format_RGB32);
     image.fill(QColor(30, 120, 200));
-    QVERIFY(PictureResolution::saveJpeg(path, image, 20, 95));
+    QVERIFY(PictureResolution::saveJpeg(path, image, taken, 95));
     const QByteArray before = readFileBytes(path);
 
     EditorWindow editor({path});
     QVERIFY(editor.activate());
+    drag(editor.view(), QPointF(50, 50), QPointF(250, 50)); // a measurement, labelled at each magnification
     QLineEdit *field = magnificationField(editor.window);
     field->setFocus();
     QVERIFY(field->hasFocus());
-    field->selectAll();
-    if (typed.isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, typed);
+    const auto typeIn = [field](const QString &text) {
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    };
+    if (!kept.isEmpty()) {
+        typeIn(kept);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    const PictureInfo *info = editor.scene()->pictureInfo.get();
+    const PictureInfo atStart = *info;
+    const QStringList labelsAtStart = renderedTexts(editor.scene());
+
+    typeIn(typed.left(typed.size() - 1));
+    if (typed == QLatin1String("2000")) {
+        QCOMPARE(info->magnification, 200.0); // on the way, the labels follow
+        QVERIFY(renderedTexts(editor.scene()) != labelsAtStart);
+    }
+    QTest::keyClicks(field, typed.right(1));
     if (focusOut)
         editor.view()->setFocus();
     else
         QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(field->text(), shown);
-    if (typed == QLatin1String("2000"))
+    if (typed == QLatin1String("2000")) {
         QVERIFY2(editor.window->statusBar()->currentMessage().startsWith(
-                     QStringLiteral("The picture keeps its magnification 200.000.")),
+                     QStringLiteral("The picture keeps its magnification %1.").arg(magnificationText(atStart))),
                  qPrintable(editor.window->statusBar()->currentMessage()));
+        QCOMPARE(info->magnification, atStart.magnification);
+        QCOMPARE(info->dotsPerMeter, atStart.dotsPerMeter);
+        QCOMPARE(renderedTexts(editor.scene()), labelsAtStart);
+    }
 
-    ModalCloser closer;
+    ModalScript script{ModalScript::button(QMessageBox::Discard)};
     QVERIFY(editor.window->close());
     flushDeletes();
     QVERIFY(editor.window.isNull());
-    QCOMPARE(closer.closed(), 0);
-    const double stored = PictureResolution::readDotsPerMeter(path) / Reference;
-    QVERIFY2(std::abs(stored - shown.toDouble()) < 0.0005, qPrintable(QString::number(stored, 'f', 4)));
-    QCOMPARE(readFileBytes(path) != before, rewritten);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.unexpected(), 0);
+    if (stored == 0) {
+        QCOMPARE(readFileBytes(path), before);
+    } else {
+        const double inFile = PictureResolution::readDotsPerMeter(path) / Reference;
+        QVERIFY2(std::abs(inFile - stored) < 0.0005, qPrintable(QString::number(inFile, 'f', 4)));
+    }
 }
 
 void TestMeasurement::captureMagnificationReachesMainWindow()
@@ -613,7 +654,7 @@ void TestMeasurement::writeBack_data()
     QTest::newRow("jpeg 2.5 typed") << "jpg" << 20.0 << "2.5" << "2.500";
     QTest::newRow("jpeg 1000 typed") << "jpg" << 20.0 << "1000" << "999.993";
     QTest::newRow("jpeg reset") << "jpg" << 20.0 << "reset" << "None";
-    QTest::newRow("jpeg too large for the file") << "jpg" << 20.0 << "2000" << "200.000";
+    QTest::newRow("jpeg too large for the file") << "jpg" << 20.0 << "2000" << "20.000";
     QTest::newRow("png 3780 untouched") << "png" << 3780 / Reference << "" << "1.000";
     QTest::newRow("png 1.000 typed") << "png" << 0.0 << "1" << "1.000";
     QTest::newRow("png reset") << "png" << 20.0 << "reset" << "None";
