@@ -693,6 +693,7 @@ bool PreviewWindow::loadPicture(const QString &path)
         warnUnreadable(this, path);
         return false;
     }
+    scene->dropEmptyNotes();
     if (hasAnnotations()) {
         switch (askToSave()) {
         case QMessageBox::Discard:
@@ -747,6 +748,7 @@ void PreviewWindow::leaveOpenEditors()
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
     writeBackMagnification();
+    scene->dropEmptyNotes();
     if (hasAnnotations()) {
         switch (askToSave()) {
         case QMessageBox::Discard:
