@@ -49,7 +49,7 @@ public:
         if (window && ending == CloseAtEnd) {
             ModalCloser closer("Discard");
             window->close();
-            QTRY_VERIFY(window.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), hangTimeoutMs);
         }
     }
 
@@ -58,7 +58,7 @@ public:
     {
         Gallery::show(window);
         QApplication::setActiveWindow(window);
-        return QTest::qWaitForWindowActive(window);
+        return QTest::qWaitForWindowActive(window, hangTimeoutMs);
     }
 
     QGraphicsView *view() const { return viewOf(window); }
@@ -96,7 +96,7 @@ private:
     PreviewWindow *opened(int row, Start start)
     {
         PreviewWindow *opened = gallery.open(row, start == Shown ? Gallery::Shown : Gallery::Hidden);
-        if (start == Shown && !QTest::qWaitForWindowExposed(opened))
+        if (start == Shown && !QTest::qWaitForWindowExposed(opened, hangTimeoutMs))
             qWarning("editor window not exposed");
         return opened;
     }
@@ -108,7 +108,7 @@ private:
 inline DiagramTextItem *typeNote(PreviewWindow *window, const QPointF &pos, const QString &text)
 {
     QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitForWindowActive(window, hangTimeoutMs))
         return nullptr;
     QGraphicsView *view = viewOf(window);
     view->setFocus();

@@ -367,7 +367,7 @@ void TestMeasurement::calibrationDialog()
 
     // OK is offered only when there is a magnification to take; the dialog says why not.
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, hangTimeoutMs));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("okButton"));
     QCOMPARE(ok->isEnabled(), refusal.isEmpty());
     const auto *why = dialog.findChild<QLabel *>(QStringLiteral("refusalLabel"));
@@ -436,7 +436,7 @@ void TestMeasurement::calibrationReasonShowsWhole()
         MagDialog dialog(nullptr, &info, reason.measured, &out, &use);
         dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(QLatin1String(reason.actual));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, hangTimeoutMs));
 
         const auto *why = dialog.findChild<QLabel *>(QStringLiteral("refusalLabel"));
         QVERIFY(why);
