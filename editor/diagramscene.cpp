@@ -81,6 +81,22 @@ void DiagramScene::relabelMeasurements()
     }
 }
 
+void DiagramScene::dropEmptyNotes()
+{
+    for (QGraphicsItem *item : items()) {
+        if (item->type() != DiagramTextItem::Type)
+            continue;
+        auto *note = static_cast<DiagramTextItem *>(item);
+        if (!note->toPlainText().isEmpty())
+            continue;
+        // A note being typed in settles through its focus loss, as when the user clicks away.
+        if (note->hasFocus())
+            note->clearFocus();
+        else
+            discardNote(note);
+    }
+}
+
 void DiagramScene::setMode(DiagramScene::Mode mode)
 {
     // An angle whose arms are not both fixed would otherwise stay on the picture unrecorded,

@@ -61,6 +61,9 @@ public:
     // To be called just before the unit or the calibration changes: the labels of the measuring
     // items change with them, and so do their bounds.
     void relabelMeasurements();
+    // Takes the notes left empty off the picture, as a click elsewhere does: an empty note is no
+    // annotation.  Their deletion is deferred.
+    void dropEmptyNotes();
 
     // Reached directly by the measure tools, the measuring items and the editor window.
     MeasureTool *currentTool = nullptr;

@@ -28,11 +28,12 @@ void MagDialog::initDialog()
 {
     ui->UnitLabel->setText(tr("Unit:") + QLatin1Char('(') + pictureInfo->unitName() + QLatin1Char(')'));
     ui->AdjustEdit->setValidator(new QDoubleValidator(0.1, 3000, 2, this));
-    // Beside OK, why there is nothing for it to take.
+    // Above OK, why there is nothing for it to take, across the dialog's width.
     refusalLabel = new QLabel(this);
     refusalLabel->setObjectName(QStringLiteral("refusalLabel"));
     refusalLabel->setWordWrap(true);
-    ui->hboxLayout->insertWidget(0, refusalLabel, 1);
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->useMag) + 1, refusalLabel);
+    reserveRoomForReasons();
     const double m = pictureInfo->magnification;
     if (m >= 1)
         showAdjusted(m, QString());
@@ -49,21 +50,43 @@ void MagDialog::doChangeValue(const QString &text)
     showAdjusted(adjusted, why);
 }
 
+QStringList MagDialog::reasons()
+{
+    return {tr("The pixel unit has no length: choose mm, cm or inch."), tr("The calibration line has no length."),
+            tr("The actual dimension must be a number above 0."), tr("The adjusted magnification is below 1.")};
+}
+
+void MagDialog::reserveRoomForReasons()
+{
+    // The label's width as the dialog opens; a wider dialog only needs fewer lines.
+    layout()->activate();
+    const int width = refusalLabel->width();
+    int tallest = 0;
+    for (const QString &reason : reasons()) {
+        refusalLabel->setText(reason);
+        tallest = qMax(tallest, refusalLabel->heightForWidth(width));
+    }
+    refusalLabel->clear();
+    // Room for the longest reason in this language: none is cut off, and the dialog keeps its
+    // size while the reason changes with the typing.  The dialog grows to hold it.
+    refusalLabel->setMinimumHeight(tallest);
+}
+
 QString MagDialog::refusal(const QString &actualText, double *adjusted) const
 {
     if (pictureInfo->unit() == PictureInfo::Pixel)
-        return tr("The pixel unit has no length: choose mm, cm or inch.");
+        return reasons().at(PixelUnit);
     if (!std::isfinite(measuredLength) || !(measuredLength > 0))
-        return tr("The calibration line has no length.");
+        return reasons().at(NoLength);
     bool ok = false;
     const double actual = actualText.toDouble(&ok);
     if (!ok || !std::isfinite(actual) || !(actual > 0))
-        return tr("The actual dimension must be a number above 0.");
+        return reasons().at(NoActualDimension);
     // The line's length at magnification 1, from the scale it was measured at.
     const double c = measuredLength * double(pictureInfo->lengthDotsPerMeter())
         / double(PictureResolution::referenceDotsPerMeter()) / actual;
     if (!std::isfinite(c) || c < 1)
-        return tr("The adjusted magnification is below 1.");
+        return reasons().at(BelowOne);
     *adjusted = c;
     return QString();
 }

@@ -2,6 +2,7 @@
 #define MAGDIALOG_H
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -27,6 +28,10 @@ private slots:
 
 private:
     void initDialog();
+    // Every reason the dialog may give for offering no OK, in the order of Reason.
+    enum Reason { PixelUnit, NoLength, NoActualDimension, BelowOne };
+    static QStringList reasons();
+    void reserveRoomForReasons();
     // Why no magnification can be taken from the actual dimension typed; empty when one can,
     // which is then *adjusted.
     QString refusal(const QString &actualText, double *adjusted) const;

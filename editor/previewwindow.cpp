@@ -231,10 +231,12 @@ void PreviewWindow::createToolBars()
     magnificationLabel->setBuddy(magnificationEdit);
     connect(magnificationEdit, &QLineEdit::textChanged, this, &PreviewWindow::doChangeMagnification);
     // Every keystroke that leaves a number of at least 1 applies it; whatever else is left when
-    // editing ends gives way to the magnification in use.
+    // editing ends gives way to the magnification in use.  Either way that one is then kept.
     connect(magnificationEdit, &QLineEdit::editingFinished, this, [this] {
         if (!(magnificationEdit->text().toFloat() >= 1))
             showMagnification();
+        else
+            keepMagnification();
     });
     connect(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged, this,
             &PreviewWindow::SysMagnificationChanged);
@@ -691,6 +693,7 @@ bool PreviewWindow::loadPicture(const QString &path)
         warnUnreadable(this, path);
         return false;
     }
+    scene->dropEmptyNotes();
     if (hasAnnotations()) {
         switch (askToSave()) {
         case QMessageBox::Discard:
@@ -745,6 +748,7 @@ void PreviewWindow::leaveOpenEditors()
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
     writeBackMagnification();
+    scene->dropEmptyNotes();
     if (hasAnnotations()) {
         switch (askToSave()) {
         case QMessageBox::Discard:
@@ -781,12 +785,13 @@ void PreviewWindow::readPictureInfo(const QString &path, const QPixmap &pixmap)
         // Nothing to read a calibration from: lengths as for a picture without magnification.
         info->dotsPerMeter = s;
         info->magnification = 0;
-        magnificationEdited = false;
-        return;
+    } else {
+        info->dotsPerMeter = d;
+        info->magnification = PictureResolution::magnificationOf(d);
     }
-    info->dotsPerMeter = d;
-    info->magnification = PictureResolution::magnificationOf(d);
     magnificationEdited = false;
+    // Until the field shows it, a refusal goes back to this picture's own state.
+    keepMagnification();
 }
 
 void PreviewWindow::showMagnification()
@@ -794,20 +799,43 @@ void PreviewWindow::showMagnification()
     showingPicture = true;
     magnificationEdit->setText(magnificationText(float(scene->pictureInfo->magnification)));
     showingPicture = false;
+    keepMagnification();
+}
+
+void PreviewWindow::keepMagnification()
+{
+    const PictureInfo *info = scene->pictureInfo.get();
+    keptMagnification = {info->magnification, info->dotsPerMeter, magnificationEdited};
+}
+
+void PreviewWindow::returnToKeptMagnification()
+{
+    scene->relabelMeasurements();
+    PictureInfo *info = scene->pictureInfo.get();
+    info->magnification = keptMagnification.magnification;
+    info->dotsPerMeter = keptMagnification.dotsPerMeter;
+    magnificationEdited = keptMagnification.edited;
+    returningToKept = true;
+    magnificationEdit->setText(magnificationText(float(keptMagnification.magnification)));
+    returningToKept = false;
+    scene->update();
 }
 
 void PreviewWindow::doChangeMagnification(QString text)
 {
+    if (returningToKept)
+        return;
     const float v = text.toFloat();
     if (!(v >= 1))
         return;
     QString reason;
     if (!canStorePicture(v, &reason)) {
         statusBar()->showMessage(tr("The picture keeps its magnification %1. %2")
-                                     .arg(magnificationText(float(scene->pictureInfo->magnification)), reason),
+                                     .arg(magnificationText(float(keptMagnification.magnification)), reason),
                                  10000);
-        // The field shows the magnification in use, not the one refused.
-        showMagnification();
+        // The values typed on the way to this one were steps, not choices: the picture gets
+        // back what it had before the edit began.
+        returnToKeptMagnification();
         return;
     }
     setPictureMagnification(v);
@@ -834,6 +862,7 @@ void PreviewWindow::SysMagnificationChanged(float mag)
 void PreviewWindow::MagnificationChanged(float mag)
 {
     magnificationEdit->setText(magnificationText(mag));
+    keepMagnification();
     scene->update();
 }
 
@@ -860,6 +889,7 @@ void PreviewWindow::AdjustMag()
         setPictureMagnification(v);
         magnificationEdit->setText(QString::number(float(v), 'f', 3));
         magnificationEdited = true;
+        keepMagnification();
         scene->update();
         scene->update();
         break;
@@ -886,6 +916,7 @@ void PreviewWindow::AdjustMag()
         info->dotsPerMeter = PictureResolution::noMagnificationDotsPerMeter();
         magnificationEdit->setText(tr("None"));
         magnificationEdited = true;
+        keepMagnification();
         scene->update();
         scene->update();
         break;

@@ -97,6 +97,11 @@ private:
     bool loadPicture(const QString &path);
     void readPictureInfo(const QString &path, const QPixmap &pixmap);
     void showMagnification();
+    // What a refused magnification gives way to: the picture's state when the field last showed
+    // a value it kept (the picture's own, a value set, reset or calibrated, or one typed whose
+    // editing ended), so the one before the user began typing.
+    void keepMagnification();
+    void returnToKeptMagnification();
     // The picture's magnification, and the dots per metre that lengths are converted with at it.
     void setPictureMagnification(double magnification);
     void writeBackMagnification();
@@ -137,6 +142,14 @@ private:
     // written back to its file; showing a picture's own value is no change.
     bool magnificationEdited = false;
     bool showingPicture = false;
+    struct KeptMagnification
+    {
+        double magnification = 0;
+        float dotsPerMeter = 0;
+        bool edited = false;
+    };
+    KeptMagnification keptMagnification;
+    bool returningToKept = false;
 };
 
 #endif // PREVIEWWINDOW_H

@@ -3,10 +3,12 @@
 
 // An editor window opened the way the gallery opens it, in a gallery of its own, shown and
 // exposed, and what the tests read from its widgets: the view and its scene, the tool bars and
-// the buttons of the "Edit" bar.
+// the buttons of the "Edit" bar.  And a note typed on a window's picture.
 
+#include "diagramtextitem.h"
 #include "editorfixture.h"
 #include "testutil.h"
+#include "viewgestures.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -47,7 +49,7 @@ public:
         if (window && ending == CloseAtEnd) {
             ModalCloser closer("Discard");
             window->close();
-            QTRY_VERIFY(window.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), hangTimeoutMs);
         }
     }
 
@@ -56,7 +58,7 @@ public:
     {
         Gallery::show(window);
         QApplication::setActiveWindow(window);
-        return QTest::qWaitForWindowActive(window);
+        return QTest::qWaitForWindowActive(window, hangTimeoutMs);
     }
 
     QGraphicsView *view() const { return viewOf(window); }
@@ -94,11 +96,29 @@ private:
     PreviewWindow *opened(int row, Start start)
     {
         PreviewWindow *opened = gallery.open(row, start == Shown ? Gallery::Shown : Gallery::Hidden);
-        if (start == Shown && !QTest::qWaitForWindowExposed(opened))
+        if (start == Shown && !QTest::qWaitForWindowExposed(opened, hangTimeoutMs))
             qWarning("editor window not exposed");
         return opened;
     }
 };
+
+// A note placed at pos on a window's picture as a user places one, with the text typed into it;
+// it is still being edited.  The window is made active first, so that the note takes the
+// keyboard.  Null when no note took the focus.
+inline DiagramTextItem *typeNote(PreviewWindow *window, const QPointF &pos, const QString &text)
+{
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window, hangTimeoutMs))
+        return nullptr;
+    QGraphicsView *view = viewOf(window);
+    view->setFocus();
+    sceneOf(window)->setMode(DiagramScene::InsertNote);
+    clickAt(view, pos);
+    auto *note = qgraphicsitem_cast<DiagramTextItem *>(sceneOf(window)->focusItem());
+    if (note && !text.isEmpty())
+        QTest::keyClicks(view->viewport(), text);
+    return note;
+}
 
 } // namespace editortest
 

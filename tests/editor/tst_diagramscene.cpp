@@ -52,7 +52,8 @@ struct Drawing : DrawingScene
     {
         view->show();
         QApplication::setActiveWindow(view.get());
-        return QTest::qWaitForWindowActive(view.get()) && view->mapFromScene(QPointF(10, 20)) == QPoint(10, 20);
+        return QTest::qWaitForWindowActive(view.get(), hangTimeoutMs)
+            && view->mapFromScene(QPointF(10, 20)) == QPoint(10, 20);
     }
 
     // Everything but the picture.
@@ -369,7 +370,7 @@ void TestDiagramScene::emptyNoteRemoved()
     QVERIFY(!note.isNull());
     QVERIFY(d->annotations().isEmpty());
     QCOMPARE(d->stack.count(), 0);
-    QTRY_VERIFY(note.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(note.isNull(), hangTimeoutMs);
 }
 
 void TestDiagramScene::doubleClickEditsNote_data()
@@ -464,7 +465,7 @@ void TestDiagramScene::emptiedNoteLeavesTheHistory()
     QCOMPARE(d->pressAll(&QUndoStack::canRedo, &QUndoStack::redo), redoSteps);
 
     for (const QPointer<DiagramTextItem> &note : emptied)
-        QTRY_VERIFY(note.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(note.isNull(), hangTimeoutMs);
 }
 
 void TestDiagramScene::undoRedoNeverDuplicates()

@@ -1,7 +1,7 @@
 // Closing the editor: the question before annotations are lost, saves that are cancelled or
 // fail keeping the window open, the open-editor map entry, and the picture's magnification
 // written back to its file.
-#include "editorfixture.h"
+#include "editorwindow.h"
 #include "modalanswers.h"
 #include "viewgestures.h"
 
@@ -31,6 +31,8 @@ private slots:
     void closeAsksAboutAnnotations();
     void closesWithoutQuestionWhenNothingIsDrawn_data();
     void closesWithoutQuestionWhenNothingIsDrawn();
+    void noteBeingTypedWhenClosing_data();
+    void noteBeingTypedWhenClosing();
     void pictureThatCannotBeReadIsNotWritten_data();
     void pictureThatCannotBeReadIsNotWritten();
     void magnificationIsWrittenOnClose_data();
@@ -172,6 +174,48 @@ void TestEditorClosing::closesWithoutQuestionWhenNothingIsDrawn()
     QCOMPARE(script.met.size(), 0);
     QVERIFY(window.isNull());
     QVERIFY(gallery->openEditors.isEmpty());
+}
+
+void TestEditorClosing::noteBeingTypedWhenClosing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("erased"); // the text taken away again with Backspace
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("typed") << "abc" << false << true;
+    QTest::newRow("nothing typed yet") << "" << false << false;
+    QTest::newRow("typed, then erased") << "ab" << true << false;
+}
+
+// A note with text is an annotation to lose; one left empty is none, as when the user clicks
+// away from it, and goes with the window.
+void TestEditorClosing::noteBeingTypedWhenClosing()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, erased);
+    QFETCH(bool, asks);
+    QPointer<PreviewWindow> window = openPicture();
+    QPointer<DiagramTextItem> note = typeNote(window, QPointF(60, 60), text);
+    QVERIFY(note);
+    for (int i = 0; erased && i < text.size(); ++i)
+        QTest::keyClick(viewOf(window)->viewport(), Qt::Key_Backspace);
+    QCOMPARE(note->toPlainText(), erased ? QString() : text);
+    QVERIFY(note->hasFocus());
+
+    ModalScript script;
+    if (asks)
+        script.add(ModalScript::button(QMessageBox::Cancel));
+    QCOMPARE(window->close(), !asks);
+    flushDeletes();
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(window.isNull(), !asks);
+    QCOMPARE(note.isNull(), !asks);
+    QCOMPARE(gallery->openEditors.isEmpty(), !asks);
+    if (!asks)
+        return;
+    compareUnsavedQuestion(script.met.value(0));
+    QCOMPARE(note->toPlainText(), text);
+    QCOMPARE(annotationCount(window), 1);
 }
 
 void TestEditorClosing::pictureThatCannotBeReadIsNotWritten_data()

@@ -2,7 +2,7 @@
 // or cannot be read, the question before annotations are dropped, the open-editor map, the
 // measure tools and the scene rectangle of the next picture, and the magnification of the
 // picture left behind.
-#include "editorfixture.h"
+#include "editorwindow.h"
 #include "../app/galleryentries.h"
 #include "modalanswers.h"
 #include "viewgestures.h"
@@ -54,8 +54,8 @@ private slots:
     void shrunkenGalleryIsNotLeftBehind();
     void unfinishedMeasurementsEndWithThePicture_data();
     void unfinishedMeasurementsEndWithThePicture();
-    void noteBeingTypedCountsAsAChange_data();
-    void noteBeingTypedCountsAsAChange();
+    void noteBeingTypedWhenStepping_data();
+    void noteBeingTypedWhenStepping();
     void windowThatLostItsEntryLeavesTheOther();
     void galleryOpensANewEditorForThePictureLeft();
     void changedMagnificationReachesTheFile_data();
@@ -371,44 +371,47 @@ void TestEditorPaging::unfinishedMeasurementsEndWithThePicture()
     }
 }
 
-void TestEditorPaging::noteBeingTypedCountsAsAChange_data()
+void TestEditorPaging::noteBeingTypedWhenStepping_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("typed") << "abc";
-    QTest::newRow("nothing typed yet") << "";
+    QTest::addColumn<bool>("erased"); // the text taken away again with Backspace
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("typed") << "abc" << false << true;
+    QTest::newRow("nothing typed yet") << "" << false << false;
+    QTest::newRow("typed, then erased") << "ab" << true << false;
 }
 
-// A note still being typed is on the picture: stepping asks, and Discard takes it away.
-void TestEditorPaging::noteBeingTypedCountsAsAChange()
+// A note still being typed is on the picture: stepping asks, and Discard takes it away.  One
+// left empty is no change, as when the user clicks away from it: the next photo shows at once.
+void TestEditorPaging::noteBeingTypedWhenStepping()
 {
     QFETCH(QString, text);
+    QFETCH(bool, erased);
+    QFETCH(bool, asks);
     makeGallery();
     PreviewWindow *window = gallery->open(0);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    DiagramScene *scene = sceneOf(window);
-    QGraphicsView *view = viewOf(window);
-    view->setFocus();
-    scene->setMode(DiagramScene::InsertNote);
-    pressAt(view, QPointF(60, 60));
-    releaseAt(view, QPointF(60, 60));
-    QCOMPARE(annotationCount(window), 1);
-    QVERIFY(scene->focusItem());
-    if (!text.isEmpty())
-        QTest::keyClicks(view->viewport(), text);
-    auto *note = dynamic_cast<QGraphicsTextItem *>(scene->focusItem());
+    QPointer<DiagramTextItem> note = typeNote(window, QPointF(60, 60), text);
     QVERIFY(note);
-    QCOMPARE(note->toPlainText(), text);
+    for (int i = 0; erased && i < text.size(); ++i)
+        QTest::keyClick(viewOf(window)->viewport(), Qt::Key_Backspace);
+    QCOMPARE(annotationCount(window), 1);
+    QCOMPARE(note->toPlainText(), erased ? QString() : text);
+    QVERIFY(note->hasFocus());
     QCOMPARE(undoStackOf(window)->count(), 0);
 
-    ModalScript script{ModalScript::button(QMessageBox::Discard)};
+    ModalScript script;
+    if (asks)
+        script.add(ModalScript::button(QMessageBox::Discard));
     trigger(window, "Next");
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.unexpected(), 0);
+    if (asks)
+        compareUnsavedQuestion(script.met.value(0));
     verifyShows(window, 1);
     QCOMPARE(annotationCount(window), 0);
     QCOMPARE(undoStackOf(window)->count(), 0);
     flushDeletes();
+    QVERIFY(note.isNull());
     QCOMPARE(annotationCount(window), 0);
 }
 

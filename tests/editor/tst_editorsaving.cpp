@@ -6,6 +6,7 @@
 #include "filesizelimit.h"
 #include "modalanswers.h"
 #include "scenetexts.h"
+#include "testutil.h"
 #include "viewgestures.h"
 
 #include <QClipboard>
@@ -174,7 +175,7 @@ void TestEditorSaving::resetMagnificationReopensWithTheSameLengths()
 
     Gallery reopened({target});
     PreviewWindow *again = reopened.open(0);
-    QVERIFY(QTest::qWaitForWindowExposed(again));
+    QVERIFY(QTest::qWaitForWindowExposed(again, hangTimeoutMs));
     QCOMPARE(magnificationField(again)->text(), QString("None"));
     QCOMPARE(measure(again), shown);
 }

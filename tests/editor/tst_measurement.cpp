@@ -20,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -38,6 +42,12 @@ namespace {
 
 // The picture's dots per metre at magnification 1.
 const double Reference = PictureResolution::referenceDotsPerMeter();
+
+// As the editor's field shows a picture's magnification.
+QString magnificationText(const PictureInfo &info)
+{
+    return info.magnification < 1 ? QStringLiteral("None") : QString::number(info.magnification, 'f', 3);
+}
 
 } // namespace
 
@@ -59,6 +69,8 @@ private slots:
     void calibration();
     void calibrationDialog_data();
     void calibrationDialog();
+    void calibrationReasonShowsWhole_data();
+    void calibrationReasonShowsWhole();
     void readingMagnification_data();
     void readingMagnification();
     void typingMagnification();
@@ -355,7 +367,7 @@ void TestMeasurement::calibrationDialog()
 
     // OK is offered only when there is a magnification to take; the dialog says why not.
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, hangTimeoutMs));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("okButton"));
     QCOMPARE(ok->isEnabled(), refusal.isEmpty());
     const auto *why = dialog.findChild<QLabel *>(QStringLiteral("refusalLabel"));
@@ -370,6 +382,83 @@ void TestMeasurement::calibrationDialog()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(out, shown.toFloat());
         QVERIFY(use);
+    }
+}
+
+void TestMeasurement::calibrationReasonShowsWhole_data()
+{
+    QTest::addColumn<QString>("locale"); // empty: the program's own English
+
+    QTest::newRow("English") << QString();
+    const QStringList languages = QDir(QStringLiteral(VISTREL_TRANSLATION_SOURCES))
+                                      .entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    QCOMPARE(languages.size(), 12);
+    for (const QString &file : languages) {
+        const QString locale = QFileInfo(file).completeBaseName();
+        QTest::newRow(qPrintable(locale)) << locale;
+    }
+}
+
+// Why OK is not offered is read in full, in every language, in the dialog as it opens.
+void TestMeasurement::calibrationReasonShowsWhole()
+{
+    QFETCH(QString, locale);
+    QTranslator translator;
+    if (!locale.isEmpty()) {
+        QVERIFY2(translator.load(QStringLiteral(VISTREL_SHIPPED_TRANSLATIONS "/") + locale), qPrintable(locale));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    struct Reason
+    {
+        int unit;
+        double magnification;
+        double measured;
+        const char *actual;
+        const char *text;
+    };
+    const Reason reasons[] = {
+        {2, 20, 200, "10", "The pixel unit has no length: choose mm, cm or inch."},
+        {0, 20, 0, "1", "The calibration line has no length."},
+        {0, 20, 2.5, "0", "The actual dimension must be a number above 0."},
+        {0, 15, 0.5, "10", "The adjusted magnification is below 1."},
+    };
+    for (const Reason &reason : reasons) {
+        ItemStyle style;
+        style.unit = reason.unit;
+        PictureInfo info;
+        info.measureStyle = &style;
+        info.magnification = reason.magnification;
+        info.dotsPerMeter = float(reason.magnification * Reference);
+        float out = -1;
+        bool use = false;
+        MagDialog dialog(nullptr, &info, reason.measured, &out, &use);
+        dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(QLatin1String(reason.actual));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, hangTimeoutMs));
+
+        const auto *why = dialog.findChild<QLabel *>(QStringLiteral("refusalLabel"));
+        QVERIFY(why);
+        const QString expected = QCoreApplication::translate("MagDialog", reason.text);
+        QCOMPARE(why->text(), expected);
+        if (!locale.isEmpty() && locale != QLatin1String("en_US"))
+            QVERIFY2(expected != QLatin1String(reason.text), qPrintable(locale + ": " + expected));
+        const QString where = locale + ": " + expected;
+        QVERIFY2(why->isVisible(), qPrintable(where));
+        // The wrapped text within the label, and the label within the dialog.
+        const QRect inside = why->contentsRect();
+        const QRect needed = QFontMetrics(why->font()).boundingRect(
+            inside, int(why->alignment()) | Qt::TextWordWrap, why->text());
+        QVERIFY2(inside.contains(needed),
+                 qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                .arg(where).arg(needed.width()).arg(needed.height())
+                                .arg(inside.width()).arg(inside.height())));
+        const QRect onDialog(why->mapTo(&dialog, QPoint(0, 0)), why->size());
+        QVERIFY2(dialog.rect().contains(onDialog),
+                 qPrintable(QStringLiteral("%1 lies at %2,%3 %4x%5 in %6x%7")
+                                .arg(where).arg(onDialog.x()).arg(onDialog.y()).arg(onDialog.width())
+                                .arg(onDialog.height()).arg(dialog.width()).arg(dialog.height())));
     }
 }
 
@@ -421,60 +510,95 @@ void TestMeasurement::typingMagnification()
 
 void TestMeasurement::fieldShowsTheMagnificationInUse_data()
 {
+    QTest::addColumn<double>("taken");   // the photo's magnification; 0: none
+    QTest::addColumn<QString>("kept");   // typed and ended with Return first; empty: nothing
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("focusOut"); // editing ends with the focus leaving, else with Return
+    QTest::addColumn<bool>("focusOut");  // editing ends with the focus leaving, else with Return
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("rewritten");
+    QTest::addColumn<double>("stored");  // the file's magnification after closing; 0: the file is as it was
 
-    // 2, 20 and 200 are applied on the way; a JPEG cannot hold 2000.
-    QTest::newRow("2000, Return") << "2000" << false << "200.000" << true;
-    QTest::newRow("emptied, Return") << "" << false << "20.000" << false;
-    QTest::newRow("0.5, Return") << "0.5" << false << "20.000" << false;
-    QTest::newRow("abc, focus out") << "abc" << true << "20.000" << false;
+    // 2, 20 and 200 are applied on the way; a JPEG cannot hold 2000, and the picture gets back
+    // what it had before this edit began.
+    QTest::newRow("none, 2000, Return") << 0.0 << "" << "2000" << false << "None" << 0.0;
+    QTest::newRow("none, 2000, focus out") << 0.0 << "" << "2000" << true << "None" << 0.0;
+    QTest::newRow("x20, 2000, Return") << 20.0 << "" << "2000" << false << "20.000" << 0.0;
+    QTest::newRow("x20, 2000, focus out") << 20.0 << "" << "2000" << true << "20.000" << 0.0;
+    QTest::newRow("25 kept, then 2000") << 20.0 << "25" << "2000" << false << "25.000" << 25.0;
+    QTest::newRow("x20, 300, Return") << 20.0 << "" << "300" << false << "300" << 300.0;
+    QTest::newRow("emptied, Return") << 20.0 << "" << "" << false << "20.000" << 0.0;
+    QTest::newRow("0.5, Return") << 20.0 << "" << "0.5" << false << "20.000" << 0.0;
+    QTest::newRow("abc, focus out") << 20.0 << "" << "abc" << true << "20.000" << 0.0;
 }
 
 // Whatever is typed, once editing ends the field shows the magnification that the photo then
 // gets when the window closes; text that was not taken is no change.
 void TestMeasurement::fieldShowsTheMagnificationInUse()
 {
+    QFETCH(double, taken);
+    QFETCH(QString, kept);
     QFETCH(QString, typed);
     QFETCH(bool, focusOut);
     QFETCH(QString, shown);
-    QFETCH(bool, rewritten);
+    QFETCH(double, stored);
 
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
     QImage image(640, 480, QImage::Format_RGB32);
     image.fill(QColor(30, 120, 200));
-    QVERIFY(PictureResolution::saveJpeg(path, image, 20, 95));
+    QVERIFY(PictureResolution::saveJpeg(path, image, taken, 95));
     const QByteArray before = readFileBytes(path);
 
     EditorWindow editor({path});
     QVERIFY(editor.activate());
+    drag(editor.view(), QPointF(50, 50), QPointF(250, 50)); // a measurement, labelled at each magnification
     QLineEdit *field = magnificationField(editor.window);
     field->setFocus();
     QVERIFY(field->hasFocus());
-    field->selectAll();
-    if (typed.isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, typed);
+    const auto typeIn = [field](const QString &text) {
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    };
+    if (!kept.isEmpty()) {
+        typeIn(kept);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    const PictureInfo *info = editor.scene()->pictureInfo.get();
+    const PictureInfo atStart = *info;
+    const QStringList labelsAtStart = renderedTexts(editor.scene());
+
+    typeIn(typed.left(typed.size() - 1));
+    if (typed == QLatin1String("2000")) {
+        QCOMPARE(info->magnification, 200.0); // on the way, the labels follow
+        QVERIFY(renderedTexts(editor.scene()) != labelsAtStart);
+    }
+    QTest::keyClicks(field, typed.right(1));
     if (focusOut)
         editor.view()->setFocus();
     else
         QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(field->text(), shown);
-    if (typed == QLatin1String("2000"))
+    if (typed == QLatin1String("2000")) {
         QVERIFY2(editor.window->statusBar()->currentMessage().startsWith(
-                     QStringLiteral("The picture keeps its magnification 200.000.")),
+                     QStringLiteral("The picture keeps its magnification %1.").arg(magnificationText(atStart))),
                  qPrintable(editor.window->statusBar()->currentMessage()));
+        QCOMPARE(info->magnification, atStart.magnification);
+        QCOMPARE(info->dotsPerMeter, atStart.dotsPerMeter);
+        QCOMPARE(renderedTexts(editor.scene()), labelsAtStart);
+    }
 
-    ModalCloser closer;
+    ModalScript script{ModalScript::button(QMessageBox::Discard)};
     QVERIFY(editor.window->close());
     flushDeletes();
     QVERIFY(editor.window.isNull());
-    QCOMPARE(closer.closed(), 0);
-    const double stored = PictureResolution::readDotsPerMeter(path) / Reference;
-    QVERIFY2(std::abs(stored - shown.toDouble()) < 0.0005, qPrintable(QString::number(stored, 'f', 4)));
-    QCOMPARE(readFileBytes(path) != before, rewritten);
+    QCOMPARE(script.pending(), 0);
+    QCOMPARE(script.unexpected(), 0);
+    if (stored == 0) {
+        QCOMPARE(readFileBytes(path), before);
+    } else {
+        const double inFile = PictureResolution::readDotsPerMeter(path) / Reference;
+        QVERIFY2(std::abs(inFile - stored) < 0.0005, qPrintable(QString::number(inFile, 'f', 4)));
+    }
 }
 
 void TestMeasurement::captureMagnificationReachesMainWindow()
@@ -530,7 +654,7 @@ void TestMeasurement::writeBack_data()
     QTest::newRow("jpeg 2.5 typed") << "jpg" << 20.0 << "2.5" << "2.500";
     QTest::newRow("jpeg 1000 typed") << "jpg" << 20.0 << "1000" << "999.993";
     QTest::newRow("jpeg reset") << "jpg" << 20.0 << "reset" << "None";
-    QTest::newRow("jpeg too large for the file") << "jpg" << 20.0 << "2000" << "200.000";
+    QTest::newRow("jpeg too large for the file") << "jpg" << 20.0 << "2000" << "20.000";
     QTest::newRow("png 3780 untouched") << "png" << 3780 / Reference << "" << "1.000";
     QTest::newRow("png 1.000 typed") << "png" << 0.0 << "1" << "1.000";
     QTest::newRow("png reset") << "png" << 20.0 << "reset" << "None";

@@ -376,7 +376,7 @@ void TestPreviewWindow::emptiedNoteTakesNoPress()
     QCOMPARE(annotationCount(e.window), 1);
     QCOMPARE(itemsOf<QGraphicsRectItem>(e.scene()).size(), 1);
     QVERIFY(!redo->isEnabled());
-    QTRY_VERIFY(note.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(note.isNull(), hangTimeoutMs);
 
     undo->trigger();
     ModalScript script;
@@ -397,7 +397,7 @@ void TestPreviewWindow::oneEditorPerPhoto()
     PhotoView &gallery = *list;
     gallery.resize(500, 400);
     gallery.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+    QVERIFY(QTest::qWaitForWindowExposed(&gallery, hangTimeoutMs));
     const auto index = [&](int row) { return itemModel(gallery)->index(row, 0); };
 
     const QPoint firstEntry = gallery.visualRect(index(0)).center();
@@ -410,7 +410,7 @@ void TestPreviewWindow::oneEditorPerPhoto()
     gallery.openItem(index(0));
     gallery.openItem(index(2)); // the same photo listed twice
     QCOMPARE(shownEditorWindows(), QList<PreviewWindow *>{editor});
-    QTRY_VERIFY(editor->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isMaximized(), hangTimeoutMs);
 
     gallery.openItem(index(1));
     QCOMPARE(shownEditorWindows().size(), 2);
@@ -419,14 +419,14 @@ void TestPreviewWindow::oneEditorPerPhoto()
     QVERIFY(other != editor);
 
     editor->close();
-    QTRY_VERIFY(editor.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), hangTimeoutMs);
     QCOMPARE(shownEditorWindows(), QList<PreviewWindow *>{other});
     gallery.openItem(index(0));
     QCOMPARE(shownEditorWindows().size(), 2);
 
     for (PreviewWindow *w : shownEditorWindows())
         w->close();
-    QTRY_VERIFY(shownEditorWindows().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(shownEditorWindows().isEmpty(), hangTimeoutMs);
 }
 
 void TestPreviewWindow::pictureThatCannotBeReadOpensNoEditor_data()
