@@ -240,7 +240,7 @@ void TestEditorSaving::fileThatCannotBeCompletedIsReported_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<bool>("closing"); // saved by answering Save when the window closes
-    for (const char *suffix : {".png", ".jpg"}) {
+    for (const char *suffix : {".png", ".jpg", ".tif", ".bmp"}) {
         QTest::addRow("%s, Save tool", suffix) << suffix << false;
         QTest::addRow("%s, closing", suffix) << suffix << true;
     }
@@ -273,6 +273,7 @@ void TestEditorSaving::fileThatCannotBeCompletedIsReported()
     QCOMPARE(report.kind, Met::MessageBox);
     QCOMPARE(report.icon, QMessageBox::Warning);
     QVERIFY2(report.text.contains(QDir::toNativeSeparators(target)), qPrintable(report.text));
+    QVERIFY2(report.text.contains("File too large"), qPrintable(report.text));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.png"});
     flushDeletes();
     QVERIFY(window);
