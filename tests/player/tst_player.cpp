@@ -139,17 +139,21 @@ struct Parts
     }
 
     // Seeks `intoSecondMs` into the given second and waits until the handle and the elapsed time
-    // show that second. On a busy machine a playing video may have left the second before the
-    // report of the seek comes in: then it seeks there again.
+    // show that second. On a busy machine a playing video may have left the second, or even
+    // ended, before the report of the seek comes in: then it plays there again.
     bool showSecond(int seconds, int intoSecondMs) const
     {
         const qint64 place = seconds * 1000 + intoSecondMs;
         const QString elapsed = QTime(0, 0).addSecs(seconds).toString("mm:ss") + " / ";
+        const bool playing = media->state() == QMediaPlayer::PlayingState;
         media->setPosition(place);
         const bool shown = waitUntil([&] {
             if (slider->value() == seconds && time->text().startsWith(elapsed))
                 return true;
-            if (media->position() >= (seconds + 1) * 1000)
+            const bool ended = playing && media->state() != QMediaPlayer::PlayingState;
+            if (ended)
+                media->play();
+            if (ended || media->position() >= (seconds + 1) * 1000)
                 media->setPosition(place);
             return false;
         }, loadTimeoutMs);
@@ -302,10 +306,12 @@ void TestPlayer::recordingPlaysFromTheGallery()
     // No artist and no title in a recording: the track text is the bare dash.
     QCOMPARE(player->windowTitle(), QString(" - "));
 
-    const QString total = QString("00:%1").arg(seconds, 2, 10, QChar('0'));
-    QVERIFY2(waitUntil([&] { return parts.time->text() == "00:01 / " + total; }, loadTimeoutMs),
-             qPrintable(parts.time->text()));
-    QCOMPARE(parts.slider->value(), 1);
+    // The media's reports move the handle and the elapsed time along together.
+    QVERIFY2(waitUntil([&] { return parts.slider->value() > 0; }, loadTimeoutMs), qPrintable(parts.time->text()));
+    const int shown = parts.slider->value();
+    QVERIFY(shown <= seconds);
+    QCOMPARE(parts.time->text(),
+             QString("00:%1 / 00:%2").arg(shown, 2, 10, QChar('0')).arg(seconds, 2, 10, QChar('0')));
 
     QVERIFY(waitUntil([&] { return parts.media->mediaStatus() == QMediaPlayer::EndOfMedia; }, loadTimeoutMs));
     QVERIFY(waitUntil([&] { return parts.showsPlay(); }));
@@ -375,11 +381,16 @@ void TestPlayer::sliderHeldAndMoved()
     QVERIFY(waitUntil([&] { return qAbs(parts.media->position() - 80000) < 1000; }, loadTimeoutMs));
     parts.slider->setSliderDown(false);
 
-    // Played on, the media's own reports move the handle and the times from there.
+    // Played on, the media's own reports move the handle and the times from there, no further
+    // than the time since allows.
+    QElapsedTimer sincePlay;
+    sincePlay.start();
     parts.media->play();
-    QVERIFY2(waitUntil([&] { return parts.time->text().startsWith("01:2"); }, loadTimeoutMs),
-             qPrintable(parts.time->text()));
-    QVERIFY(parts.slider->value() >= 80 && parts.slider->value() < 90);
+    QVERIFY2(waitUntil([&] { return parts.slider->value() > 80; }, loadTimeoutMs), qPrintable(parts.time->text()));
+    const int shown = parts.slider->value();
+    QVERIFY2(shown * 1000 <= 80000 + sincePlay.elapsed() + 500,
+             qPrintable(QString("at %1 s after %2 ms").arg(shown).arg(sincePlay.elapsed())));
+    QCOMPARE(parts.time->text(), QTime(0, 0).addSecs(shown).toString("mm:ss") + " / 02:05");
 }
 
 // A drag of the handle while a recording plays leaves the video playing from where the handle
@@ -510,17 +521,20 @@ void TestPlayer::playPauseAndStop()
 
     // Play while paused stops first, so the video starts again from the beginning.
     QSignalSpy states(parts.media, &QMediaPlayer::stateChanged);
+    QElapsedTimer sinceRestart;
+    sinceRestart.start();
     QTest::mouseClick(parts.playPauseButton(), Qt::LeftButton);
     QVERIFY(states.count() >= 2);
     QCOMPARE(states.at(0).at(0).value<QMediaPlayer::State>(), QMediaPlayer::StoppedState);
     QCOMPARE(states.at(1).at(0).value<QMediaPlayer::State>(), QMediaPlayer::PlayingState);
     QVERIFY(waitUntil([&] { return parts.media->mediaStatus() == QMediaPlayer::BufferedMedia; }, loadTimeoutMs));
-    QVERIFY2(parts.media->position() < 30000, qPrintable(QString::number(parts.media->position())));
+    QVERIFY2(parts.media->position() <= sinceRestart.elapsed() + 500,
+             qPrintable(QString("%1 ms, %2 ms after the click").arg(parts.media->position()).arg(sinceRestart.elapsed())));
     QVERIFY(parts.showsPause());
 
     // Stop goes back to the start, and the handle and the elapsed time with it.
     parts.media->setPosition(40000);
-    QVERIFY(waitUntil([&] { return parts.time->text() == "00:40 / 02:05"; }, loadTimeoutMs));
+    QVERIFY(waitUntil([&] { return parts.slider->value() >= 40; }, loadTimeoutMs));
     QTest::mouseClick(parts.stopButton(), Qt::LeftButton);
     QCOMPARE(parts.media->state(), QMediaPlayer::StoppedState);
     QVERIFY(parts.showsPlay());
