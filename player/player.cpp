@@ -119,8 +119,10 @@ void Player::positionChanged(qint64 progress)
         progress = mediaPlayer->position();
     const qint64 seconds = progress / 1000;
     // A report must not pull the handle away from the user's hand.
-    if (!positionSlider->isSliderDown())
+    if (!positionSlider->isSliderDown()) {
         positionSlider->setValue(int(seconds));
+        reportedSeconds = positionSlider->value();
+    }
     updateTimeLabel(seconds);
 }
 
@@ -146,7 +148,8 @@ void Player::seek(int seconds)
 
 // A video that went on playing while the handle is held would leave the place that the last
 // move sought, or even run to its end: it waits, showing each place sought, and plays on from
-// where the handle is let go.
+// where the handle is let go. A handle let go where the media's report put it has not been
+// moved: seeking to its whole second would throw the video back by up to a second.
 void Player::sliderPressed()
 {
     playingWhenGrabbed = mediaPlayer->state() == QMediaPlayer::PlayingState;
@@ -156,7 +159,8 @@ void Player::sliderPressed()
 
 void Player::sliderReleased()
 {
-    seek(positionSlider->value());
+    if (positionSlider->value() != reportedSeconds)
+        seek(positionSlider->value());
     if (playingWhenGrabbed)
         mediaPlayer->play();
 }

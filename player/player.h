@@ -66,6 +66,8 @@ private:
     qint64 durationSeconds = 0;
     QString fileName;
     bool playingWhenGrabbed = false;
+    // Where the media's last report put the handle, in whole seconds.
+    int reportedSeconds = 0;
 };
 
 #endif // PLAYER_H

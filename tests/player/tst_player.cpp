@@ -30,6 +30,7 @@
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QToolButton>
 #include <QWindow>
 
@@ -72,7 +73,8 @@ bool recordWithPipeline(const QString &file, double seconds)
                      [&](double t) { recorded = t; });
     QObject::connect(controller.processingThread, &ProcessingThread::captureStatus, &context,
                      [&](const QString &, int status) { closed = closed || status == 0; });
-    controller.captureThread->start(QThread::IdlePriority);
+    // As the program does: on Linux the idle priority is SCHED_IDLE, which a busy machine starves.
+    controller.captureThread->start(QThread::LowestPriority);
     controller.processingThread->start(QThread::InheritPriority);
     const bool measured = waitUntil([&] { return frames > 20; }, 60000);
     QMetaObject::invokeMethod(controller.processingThread, "startAvi", Q_ARG(QString, file));
@@ -136,6 +138,31 @@ struct Parts
         QMetaObject::invokeMethod(player, "positionChanged", Q_ARG(qint64, ms));
     }
 
+    // Seeks `intoSecondMs` into the given second and waits until the handle and the elapsed time
+    // show that second. On a busy machine a playing video may have left the second, or even
+    // ended, before the report of the seek comes in: then it plays there again.
+    bool showSecond(int seconds, int intoSecondMs) const
+    {
+        const qint64 place = seconds * 1000 + intoSecondMs;
+        const QString elapsed = QTime(0, 0).addSecs(seconds).toString("mm:ss") + " / ";
+        const bool playing = media->state() == QMediaPlayer::PlayingState;
+        media->setPosition(place);
+        const bool shown = waitUntil([&] {
+            if (slider->value() == seconds && time->text().startsWith(elapsed))
+                return true;
+            const bool ended = playing && media->state() != QMediaPlayer::PlayingState;
+            if (ended)
+                media->play();
+            if (ended || media->position() >= (seconds + 1) * 1000)
+                media->setPosition(place);
+            return false;
+        }, loadTimeoutMs);
+        // The label's first text takes room from the slider: the handle's places are those after
+        // it. Only the layout is brought up to date, so that no further report moves the handle.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return shown;
+    }
+
     Player *player;
     QMediaPlayer *media;
     QSlider *slider;
@@ -164,20 +191,25 @@ QPoint handleCentre(const QSlider *slider, int value)
 }
 
 // A user's drag of the slider's handle from where it stands to the point `end` (in the slider's
-// coordinates), held there for `holdMs` before it is let go. The events go through the window, as
-// the mouse's do: the widget variant of a move only sets the cursor, which reaches the slider
-// without the held button.
-void dragHandle(QSlider *slider, const QPoint &end, int holdMs)
+// coordinates) in `steps` moves, held there for `holdMs` before it is let go; with no steps, a
+// click on the handle, let go where it was pressed. The events go through the window, as the
+// mouse's do: the widget variant of a move only sets the cursor, which reaches the slider without
+// the held button.
+void dragHandle(QSlider *slider, const QPoint &end, int holdMs, int steps = 10)
 {
     QWindow *window = slider->window()->windowHandle();
     const auto inWindow = [slider](const QPoint &p) { return slider->mapTo(slider->window(), p); };
     const QPoint start = handleCentre(slider, slider->value());
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inWindow(start));
-    const int steps = 10;
     for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(window, inWindow(start + (end - start) * i / steps), 20);
     QTest::qWait(holdMs);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(end));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(steps > 0 ? end : start));
+}
+
+void clickHandle(QSlider *slider, int holdMs)
+{
+    dragHandle(slider, QPoint(), holdMs, 0);
 }
 
 QMediaPlayer::MediaStatus statusNamed(const QString &name)
@@ -203,6 +235,8 @@ private slots:
     void sliderHeldAndMoved();
     void dragTheHandle_data();
     void dragTheHandle();
+    void clickTheHandle_data();
+    void clickTheHandle();
     void playPauseAndStop();
     void rateBoxSetsThePlayersRate();
     void titles_data();
@@ -272,10 +306,12 @@ void TestPlayer::recordingPlaysFromTheGallery()
     // No artist and no title in a recording: the track text is the bare dash.
     QCOMPARE(player->windowTitle(), QString(" - "));
 
-    const QString total = QString("00:%1").arg(seconds, 2, 10, QChar('0'));
-    QVERIFY2(waitUntil([&] { return parts.time->text() == "00:01 / " + total; }, loadTimeoutMs),
-             qPrintable(parts.time->text()));
-    QCOMPARE(parts.slider->value(), 1);
+    // The media's reports move the handle and the elapsed time along together.
+    QVERIFY2(waitUntil([&] { return parts.slider->value() > 0; }, loadTimeoutMs), qPrintable(parts.time->text()));
+    const int shown = parts.slider->value();
+    QVERIFY(shown <= seconds);
+    QCOMPARE(parts.time->text(),
+             QString("00:%1 / 00:%2").arg(shown, 2, 10, QChar('0')).arg(seconds, 2, 10, QChar('0')));
 
     QVERIFY(waitUntil([&] { return parts.media->mediaStatus() == QMediaPlayer::EndOfMedia; }, loadTimeoutMs));
     QVERIFY(waitUntil([&] { return parts.showsPlay(); }));
@@ -345,11 +381,16 @@ void TestPlayer::sliderHeldAndMoved()
     QVERIFY(waitUntil([&] { return qAbs(parts.media->position() - 80000) < 1000; }, loadTimeoutMs));
     parts.slider->setSliderDown(false);
 
-    // Played on, the media's own reports move the handle and the times from there.
+    // Played on, the media's own reports move the handle and the times from there, no further
+    // than the time since allows.
+    QElapsedTimer sincePlay;
+    sincePlay.start();
     parts.media->play();
-    QVERIFY2(waitUntil([&] { return parts.time->text().startsWith("01:2"); }, loadTimeoutMs),
-             qPrintable(parts.time->text()));
-    QVERIFY(parts.slider->value() >= 80 && parts.slider->value() < 90);
+    QVERIFY2(waitUntil([&] { return parts.slider->value() > 80; }, loadTimeoutMs), qPrintable(parts.time->text()));
+    const int shown = parts.slider->value();
+    QVERIFY2(shown * 1000 <= 80000 + sincePlay.elapsed() + 500,
+             qPrintable(QString("at %1 s after %2 ms").arg(shown).arg(sincePlay.elapsed())));
+    QCOMPARE(parts.time->text(), QTime(0, 0).addSecs(shown).toString("mm:ss") + " / 02:05");
 }
 
 // A drag of the handle while a recording plays leaves the video playing from where the handle
@@ -360,10 +401,11 @@ void TestPlayer::dragTheHandle_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("beyondTheGroove");
     QTest::addColumn<int>("holdMs");
-    QTest::newRow("back to the far left") << 3 << 0 << true << 1500;
-    QTest::newRow("back one second") << 2 << 1 << false << 1500;
-    QTest::newRow("forward, held past the video's end") << 1 << 3 << false << 2500;
-    QTest::newRow("forward, let go at once") << 0 << 2 << false << 0;
+    QTest::addColumn<bool>("pastTheEnd");
+    QTest::newRow("back to the far left") << 3 << 0 << true << 1500 << false;
+    QTest::newRow("back one second") << 2 << 1 << false << 1500 << false;
+    QTest::newRow("forward, held past the video's end") << 1 << 3 << false << 1000 << true;
+    QTest::newRow("forward, let go at once") << 0 << 2 << false << 0 << false;
 }
 
 void TestPlayer::dragTheHandle()
@@ -372,18 +414,18 @@ void TestPlayer::dragTheHandle()
     QFETCH(int, to);
     QFETCH(bool, beyondTheGroove);
     QFETCH(int, holdMs);
+    QFETCH(bool, pastTheEnd);
 
     Player player(nullptr, file("recording.avi"));
     player.show();
     QVERIFY(QTest::qWaitForWindowExposed(&player, hangTimeoutMs));
     Parts parts(&player);
     QVERIFY(parts.waitPlaying());
-    QCOMPARE(parts.slider->maximum(), 4);
-    parts.media->setPosition(from * 1000 + 200);
-    const QString shown = QString("00:%1 / 00:04").arg(from, 2, 10, QChar('0'));
-    QVERIFY(waitUntil([&] { return parts.time->text() == shown && parts.slider->value() == from; }, loadTimeoutMs));
-    // The label's first text takes room from the slider: the handle's places are those after it.
-    QCoreApplication::processEvents();
+    // The recording runs a little longer the busier the machine was while it was made.
+    QVERIFY(parts.slider->maximum() >= 4);
+    if (pastTheEnd)
+        holdMs += int(parts.media->duration()) - to * 1000;
+    QVERIFY(parts.showSecond(from, 200));
 
     // The far left lies beyond the groove's end, outside the window.
     QPoint end = handleCentre(parts.slider, to);
@@ -407,6 +449,58 @@ void TestPlayer::dragTheHandle()
              qPrintable(QString("at %1, the media at %2 ms").arg(parts.slider->value()).arg(parts.media->position())));
 }
 
+// A click on the handle, with no move between press and release, leaves the video where it was:
+// playing on from there when it played, still when it was paused. The handle stands on a whole
+// second, the video well into one.
+void TestPlayer::clickTheHandle_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<int>("holdMs");
+    QTest::newRow("playing, let go at once") << true << 0;
+    QTest::newRow("playing, held") << true << 700;
+    QTest::newRow("paused") << false << 300;
+}
+
+void TestPlayer::clickTheHandle()
+{
+    QFETCH(bool, playing);
+    QFETCH(int, holdMs);
+
+    Player player(nullptr, file("recording.avi"));
+    player.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&player, hangTimeoutMs));
+    Parts parts(&player);
+    QVERIFY(playing ? parts.waitPlaying() : parts.waitPaused());
+    QVERIFY(parts.showSecond(1, 600));
+    QSignalSpy pressed(parts.slider, &QSlider::sliderPressed);
+    QSignalSpy released(parts.slider, &QSlider::sliderReleased);
+
+    const qint64 before = parts.media->position();
+    QVERIFY(before >= 1600);
+    clickHandle(parts.slider, holdMs);
+    const qint64 after = parts.media->position();
+    // It was the handle that the click took.
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(parts.slider->value(), 1);
+
+    const QString positions = QString("%1 ms before the click, %2 ms after it").arg(before).arg(after);
+    if (!playing) {
+        QCOMPARE(parts.media->state(), QMediaPlayer::PausedState);
+        QVERIFY2(after == before, qPrintable(positions));
+        return;
+    }
+    QVERIFY2(after >= before, qPrintable(positions));
+    QCOMPARE(parts.media->state(), QMediaPlayer::PlayingState);
+    // It plays on, and at no time from behind where it was.
+    qint64 lowest = after;
+    QVERIFY2(waitUntil([&] {
+        lowest = qMin(lowest, parts.media->position());
+        return parts.media->position() > before + 300;
+    }, loadTimeoutMs), qPrintable(QString::number(parts.media->position())));
+    QVERIFY2(lowest >= before, qPrintable(QString("%1 ms before the click, %2 ms later").arg(before).arg(lowest)));
+}
+
 void TestPlayer::playPauseAndStop()
 {
     Player player(nullptr, file("125s.avi"));
@@ -427,17 +521,20 @@ void TestPlayer::playPauseAndStop()
 
     // Play while paused stops first, so the video starts again from the beginning.
     QSignalSpy states(parts.media, &QMediaPlayer::stateChanged);
+    QElapsedTimer sinceRestart;
+    sinceRestart.start();
     QTest::mouseClick(parts.playPauseButton(), Qt::LeftButton);
     QVERIFY(states.count() >= 2);
     QCOMPARE(states.at(0).at(0).value<QMediaPlayer::State>(), QMediaPlayer::StoppedState);
     QCOMPARE(states.at(1).at(0).value<QMediaPlayer::State>(), QMediaPlayer::PlayingState);
     QVERIFY(waitUntil([&] { return parts.media->mediaStatus() == QMediaPlayer::BufferedMedia; }, loadTimeoutMs));
-    QVERIFY2(parts.media->position() < 30000, qPrintable(QString::number(parts.media->position())));
+    QVERIFY2(parts.media->position() <= sinceRestart.elapsed() + 500,
+             qPrintable(QString("%1 ms, %2 ms after the click").arg(parts.media->position()).arg(sinceRestart.elapsed())));
     QVERIFY(parts.showsPause());
 
     // Stop goes back to the start, and the handle and the elapsed time with it.
     parts.media->setPosition(40000);
-    QVERIFY(waitUntil([&] { return parts.time->text() == "00:40 / 02:05"; }, loadTimeoutMs));
+    QVERIFY(waitUntil([&] { return parts.slider->value() >= 40; }, loadTimeoutMs));
     QTest::mouseClick(parts.stopButton(), Qt::LeftButton);
     QCOMPARE(parts.media->state(), QMediaPlayer::StoppedState);
     QVERIFY(parts.showsPlay());

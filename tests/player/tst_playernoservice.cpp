@@ -44,11 +44,12 @@ void TestPlayerNoService::warnsAndDisablesTheControls()
     QVERIFY(!player->findChild<QPushButton *>()->isEnabled());
 
     player->show();
-    QTest::qWait(200);
+    // The media player reports the missing service later, through the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(!media->errorString().isEmpty()
+                                 && player->windowTitle().endsWith(" | " + media->errorString()),
+                             hangTimeoutMs);
     QVERIFY(player);
     QVERIFY(player->isVisible());
-    QVERIFY(!media->errorString().isEmpty());
-    QVERIFY(player->windowTitle().endsWith(" | " + media->errorString()));
     QVERIFY(player->close());
     QTRY_VERIFY_WITH_TIMEOUT(!player, hangTimeoutMs);
 }
