@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="755"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -20,7 +20,7 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="330"/>
+        <location filename="../editor/diagramscene.cpp" line="346"/>
         <source>Adjust magnification</source>
         <translation>Regola ingrandimento</translation>
     </message>
@@ -35,22 +35,22 @@
         <translation>L&apos;unità pixel non ha lunghezza: scegli mm, cm o pollice.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="57"/>
+        <location filename="../editor/magdialog.cpp" line="55"/>
         <source>The calibration line has no length.</source>
         <translation>La linea di calibrazione non ha lunghezza.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="61"/>
+        <location filename="../editor/magdialog.cpp" line="56"/>
         <source>The actual dimension must be a number above 0.</source>
         <translation>La dimensione reale deve essere un numero maggiore di 0.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="66"/>
+        <location filename="../editor/magdialog.cpp" line="56"/>
         <source>The adjusted magnification is below 1.</source>
         <translation>L&apos;ingrandimento regolato è inferiore a 1.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="73"/>
+        <location filename="../editor/magdialog.cpp" line="96"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="520"/>
+        <location filename="../app/mainwindow.cpp" line="522"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="648"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="879"/>
         <source>About us...</source>
         <translation>Informazioni...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>Timer</source>
         <translation>Timer</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="888"/>
+        <location filename="../app/mainwindow.cpp" line="894"/>
         <source>Manual</source>
         <translation>Manuale</translation>
     </message>
@@ -439,67 +439,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="174"/>
+        <location filename="../app/mainwindow.cpp" line="175"/>
         <source>Magnification: </source>
         <translation>Ingrandimento: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="182"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="183"/>
+        <location filename="../app/mainwindow.cpp" line="763"/>
+        <location filename="../app/mainwindow.cpp" line="774"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="351"/>
+        <location filename="../app/mainwindow.cpp" line="352"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>Nessun dispositivo rilevato, collegare il microscopio direttamente a una porta USB del PC!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="520"/>
+        <location filename="../app/mainwindow.cpp" line="522"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>Impossibile salvare la foto:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="526"/>
+        <location filename="../app/mainwindow.cpp" line="528"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Foto salvata senza ingrandimento: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="573"/>
         <source>Select Image Files</source>
         <translation>Seleziona file immagine</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="572"/>
+        <location filename="../app/mainwindow.cpp" line="574"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>File JPEG (*.jpg);;File PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="648"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>Impossibile registrare il video:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>La fotocamera non fornisce immagini, quindi la serie temporizzata si è fermata.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="776"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="792"/>
+        <location filename="../app/mainwindow.cpp" line="847"/>
         <source>Magnification</source>
         <translation>Ingrandimento</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +510,21 @@ che l&apos;ingrandimento di visualizzazione attuale è adatto
 alle foto da scattare!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="793"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nessun ingrandimento precedente rilevato,
 effettuare prima una calibrazione!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>There is no manual to open:
 %1</source>
         <translation>Nessun manuale da aprire:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="895"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>Impossibile aprire il manuale:
@@ -638,68 +638,73 @@ effettuare prima una calibrazione!</translation>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
+        <location filename="../app/photoview.cpp" line="212"/>
+        <location filename="../app/photoview.cpp" line="348"/>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="523"/>
+        <location filename="../app/photoview.cpp" line="213"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="526"/>
         <source>Save as</source>
         <translation>Salva con nome</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
-        <location filename="../app/photoview.cpp" line="567"/>
+        <location filename="../app/photoview.cpp" line="214"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="571"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="612"/>
+        <location filename="../app/photoview.cpp" line="215"/>
+        <location filename="../app/photoview.cpp" line="351"/>
+        <location filename="../app/photoview.cpp" line="616"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="210"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="586"/>
+        <location filename="../app/photoview.cpp" line="216"/>
+        <location filename="../app/photoview.cpp" line="352"/>
+        <location filename="../app/photoview.cpp" line="590"/>
         <source>Delete All</source>
         <translation>Elimina tutto</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="211"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="556"/>
+        <location filename="../app/photoview.cpp" line="217"/>
+        <location filename="../app/photoview.cpp" line="353"/>
+        <location filename="../app/photoview.cpp" line="560"/>
         <source>Save All</source>
         <translation>Salva tutto</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="320"/>
+        <location filename="../app/photoview.cpp" line="335"/>
+        <source>Not enough memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="340"/>
         <source>Cannot write file %1: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="360"/>
+        <location filename="../app/photoview.cpp" line="363"/>
         <source>Remove Pictures</source>
         <translation>Rimuovi immagini</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="361"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Rimuovere davvero le foto selezionate?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="523"/>
+        <location filename="../app/photoview.cpp" line="526"/>
         <source>%1 could not be saved as %2.</source>
         <translation>Impossibile salvare %1 come %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="556"/>
+        <location filename="../app/photoview.cpp" line="560"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>Impossibile salvare %n file in %1.</numerusform>
@@ -707,12 +712,12 @@ effettuare prima una calibrazione!</translation>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="567"/>
+        <location filename="../app/photoview.cpp" line="571"/>
         <source>%1 could not be read as a picture.</source>
         <translation>Impossibile leggere %1 come immagine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="587"/>
+        <location filename="../app/photoview.cpp" line="591"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>Eliminare davvero dal disco il file elencato (%n)?</numerusform>
@@ -720,7 +725,7 @@ effettuare prima una calibrazione!</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="612"/>
+        <location filename="../app/photoview.cpp" line="616"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>Impossibile eliminare %n file.</numerusform>
@@ -731,32 +736,32 @@ effettuare prima una calibrazione!</translation>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="241"/>
+        <location filename="../storage/pictureresolution.cpp" line="242"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>Il codificatore JPEG non ha scritto alcuna intestazione JFIF.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="259"/>
+        <location filename="../storage/pictureresolution.cpp" line="260"/>
         <source>Could not read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="265"/>
+        <location filename="../storage/pictureresolution.cpp" line="266"/>
         <source>Could not write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="339"/>
+        <location filename="../storage/pictureresolution.cpp" line="328"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>Un&apos;immagine %1 non può contenere un ingrandimento.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="345"/>
+        <location filename="../storage/pictureresolution.cpp" line="334"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>Un ingrandimento deve essere un numero finito non inferiore a 1.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="355"/>
+        <location filename="../storage/pictureresolution.cpp" line="344"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>L&apos;ingrandimento %1 è troppo grande: il massimo ingrandimento che un&apos;immagine %2 può contenere è %3.</translation>
     </message>
@@ -781,17 +786,17 @@ Please check the media service plugins are installed.</source>
 Verificare che i plugin del servizio multimediale siano installati.</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="182"/>
+        <location filename="../player/player.cpp" line="186"/>
         <source>Loading...</source>
         <translation>Caricamento...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="185"/>
+        <location filename="../player/player.cpp" line="189"/>
         <source>Media Stalled</source>
         <translation>Riproduzione bloccata</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="205"/>
+        <location filename="../player/player.cpp" line="209"/>
         <source>Buffering %4%</source>
         <translation>Buffering %4%</translation>
     </message>
@@ -800,13 +805,13 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     <name>PreviewWindow</name>
     <message>
         <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="887"/>
+        <location filename="../editor/previewwindow.cpp" line="917"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="734"/>
+        <location filename="../editor/previewwindow.cpp" line="737"/>
         <source>Image Preview</source>
         <translation>Anteprima immagine</translation>
     </message>
@@ -823,7 +828,7 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="578"/>
+        <location filename="../editor/previewwindow.cpp" line="580"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
@@ -884,137 +889,137 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
         <translation>Ingrandimento: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="267"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Line</source>
         <translation>Linea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="268"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Arrow</source>
         <translation>Freccia</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Freehand</source>
         <translation>Mano libera</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Rectangle</source>
         <translation>Rettangolo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="283"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Any Angle Line</source>
         <translation>Linea ad angolo libero</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Continuous Line</source>
         <translation>Linea spezzata</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Radius Circle</source>
         <translation>Cerchio dal raggio</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Diameter Circle</source>
         <translation>Cerchio dal diametro</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="293"/>
         <source>Three Points Angle</source>
         <translation>Angolo da tre punti</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="303"/>
+        <location filename="../editor/previewwindow.cpp" line="305"/>
         <source>Line Properties</source>
         <translation>Proprietà linea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="318"/>
         <source>Line Color</source>
         <translation>Colore linea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="324"/>
+        <location filename="../editor/previewwindow.cpp" line="326"/>
         <source>Text Properties</source>
         <translation>Proprietà testo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="325"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Choose Font</source>
         <translation>Scegli carattere</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="330"/>
         <source>Text Color</source>
         <translation>Colore testo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="336"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>Set Units</source>
         <translation>Imposta unità</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>pixel</source>
         <translation>pixel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>inch</source>
         <translation>pollice</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="353"/>
+        <location filename="../editor/previewwindow.cpp" line="355"/>
         <source>Calibration</source>
         <translation>Calibrazione</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="370"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Set Magnification</source>
         <translation>Imposta ingrandimento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="370"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Set Picture Magnification</source>
         <translation>Imposta ingrandimento immagine</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="371"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Capture Magnification</source>
         <translation>Imposta ingrandimento di acquisizione</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Reset Magnification</source>
         <translation>Reimposta ingrandimento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Reset Picture Magnification</source>
         <translation>Reimposta ingrandimento immagine</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Capture Magnification</source>
         <translation>Reimposta ingrandimento di acquisizione</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="578"/>
+        <location filename="../editor/previewwindow.cpp" line="580"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1025,7 +1030,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 Scegliere un nome che termini con .jpg, .bmp, .png o .tif in una cartella in cui si può scrivere.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <location filename="../editor/previewwindow.cpp" line="738"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1034,12 +1039,12 @@ cannot be read.</source>
 non può essere letta.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="806"/>
+        <location filename="../editor/previewwindow.cpp" line="833"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>L&apos;immagine mantiene il suo ingrandimento %1. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="845"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1048,24 +1053,24 @@ non può essere letta.</translation>
  Imposta ingrandimento:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="852"/>
-        <location filename="../editor/previewwindow.cpp" line="857"/>
+        <location filename="../editor/previewwindow.cpp" line="881"/>
+        <location filename="../editor/previewwindow.cpp" line="886"/>
         <source>Set Picture Maginification</source>
         <translation>Imposta ingrandimento immagine</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="868"/>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="898"/>
+        <location filename="../editor/previewwindow.cpp" line="904"/>
         <source>Set Capture Maginification</source>
         <translation>Imposta ingrandimento di acquisizione</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="911"/>
+        <location filename="../editor/previewwindow.cpp" line="942"/>
         <source>Magnification</source>
         <translation>Ingrandimento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="912"/>
+        <location filename="../editor/previewwindow.cpp" line="943"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>Impossibile memorizzare l&apos;ingrandimento nell&apos;immagine.
@@ -1075,22 +1080,36 @@ non può essere letta.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="301"/>
+        <location filename="../app/photoview.cpp" line="307"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>Caricamento...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="672"/>
+        <location filename="../editor/previewwindow.cpp" line="674"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="673"/>
+        <location filename="../editor/previewwindow.cpp" line="675"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>L&apos;immagine è stata modificata.
 Salvare le modifiche?</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <location filename="../storage/safefile.cpp" line="36"/>
+        <location filename="../storage/safefile.cpp" line="57"/>
+        <source>The file is not open.</source>
+        <translation>Il file non è aperto.</translation>
+    </message>
+    <message>
+        <location filename="../storage/safefile.cpp" line="67"/>
+        <source>Only %1 of %2 bytes reached the file.</source>
+        <translation>Solo %1 byte su %2 sono stati scritti nel file.</translation>
     </message>
 </context>
 </TS>

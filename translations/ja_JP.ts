@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="755"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -20,7 +20,7 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="330"/>
+        <location filename="../editor/diagramscene.cpp" line="346"/>
         <source>Adjust magnification</source>
         <translation>倍率の調整</translation>
     </message>
@@ -35,22 +35,22 @@
         <translation>ピクセル単位には長さがありません。mm、cm、インチのいずれかを選んでください。</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="57"/>
+        <location filename="../editor/magdialog.cpp" line="55"/>
         <source>The calibration line has no length.</source>
         <translation>校正線に長さがありません。</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="61"/>
+        <location filename="../editor/magdialog.cpp" line="56"/>
         <source>The actual dimension must be a number above 0.</source>
         <translation>実寸法には 0 より大きい数値を入力してください。</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="66"/>
+        <location filename="../editor/magdialog.cpp" line="56"/>
         <source>The adjusted magnification is below 1.</source>
         <translation>調整後の倍率が 1 未満です。</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="73"/>
+        <location filename="../editor/magdialog.cpp" line="96"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="520"/>
+        <location filename="../app/mainwindow.cpp" line="522"/>
         <source>Photo</source>
         <translation>写真</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="648"/>
         <source>Video</source>
         <translation>動画</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="879"/>
         <source>About us...</source>
         <translation>バージョン情報...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>Timer</source>
         <translation>タイマー</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="888"/>
+        <location filename="../app/mainwindow.cpp" line="894"/>
         <source>Manual</source>
         <translation>マニュアル</translation>
     </message>
@@ -439,67 +439,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="174"/>
+        <location filename="../app/mainwindow.cpp" line="175"/>
         <source>Magnification: </source>
         <translation>倍率: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="182"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="183"/>
+        <location filename="../app/mainwindow.cpp" line="763"/>
+        <location filename="../app/mainwindow.cpp" line="774"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="351"/>
+        <location filename="../app/mainwindow.cpp" line="352"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>デバイスが検出されません。顕微鏡を PC の USB ポートに直接接続してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="520"/>
+        <location filename="../app/mainwindow.cpp" line="522"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>写真を保存できませんでした:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="526"/>
+        <location filename="../app/mainwindow.cpp" line="528"/>
         <source>Photo saved without magnification: %1</source>
         <translation>写真を倍率なしで保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="573"/>
         <source>Select Image Files</source>
         <translation>画像ファイルの選択</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="572"/>
+        <location filename="../app/mainwindow.cpp" line="574"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG ファイル (*.jpg);;PNG ファイル (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="648"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>動画を録画できませんでした:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>カメラから画像が得られないため、タイマー撮影を停止しました。</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="776"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="792"/>
+        <location filename="../app/mainwindow.cpp" line="847"/>
         <source>Magnification</source>
         <translation>倍率</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +510,21 @@ for pictures to be taken!</source>
 適していることを確認してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="793"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>以前の倍率が見つかりません。
 まずキャリブレーションを実行してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>There is no manual to open:
 %1</source>
         <translation>開くマニュアルがありません:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="895"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>マニュアルを開けませんでした:
@@ -638,87 +638,92 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
+        <location filename="../app/photoview.cpp" line="212"/>
+        <location filename="../app/photoview.cpp" line="348"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="523"/>
+        <location filename="../app/photoview.cpp" line="213"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="526"/>
         <source>Save as</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
-        <location filename="../app/photoview.cpp" line="567"/>
+        <location filename="../app/photoview.cpp" line="214"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="571"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="612"/>
+        <location filename="../app/photoview.cpp" line="215"/>
+        <location filename="../app/photoview.cpp" line="351"/>
+        <location filename="../app/photoview.cpp" line="616"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="210"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="586"/>
+        <location filename="../app/photoview.cpp" line="216"/>
+        <location filename="../app/photoview.cpp" line="352"/>
+        <location filename="../app/photoview.cpp" line="590"/>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="211"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="556"/>
+        <location filename="../app/photoview.cpp" line="217"/>
+        <location filename="../app/photoview.cpp" line="353"/>
+        <location filename="../app/photoview.cpp" line="560"/>
         <source>Save All</source>
         <translation>すべて保存</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="320"/>
+        <location filename="../app/photoview.cpp" line="335"/>
+        <source>Not enough memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="340"/>
         <source>Cannot write file %1: %2.</source>
         <translation>ファイル %1 に書き込めません: %2。</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="360"/>
+        <location filename="../app/photoview.cpp" line="363"/>
         <source>Remove Pictures</source>
         <translation>画像を一覧から外す</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="361"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>選択した写真を一覧から外してもよろしいですか?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="523"/>
+        <location filename="../app/photoview.cpp" line="526"/>
         <source>%1 could not be saved as %2.</source>
         <translation>%1 を %2 として保存できませんでした。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="556"/>
+        <location filename="../app/photoview.cpp" line="560"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>%n 個のファイルを %1 に保存できませんでした。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="567"/>
+        <location filename="../app/photoview.cpp" line="571"/>
         <source>%1 could not be read as a picture.</source>
         <translation>%1 を画像として読み込めませんでした。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="587"/>
+        <location filename="../app/photoview.cpp" line="591"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>一覧の %n 個のファイルをディスクから本当に削除しますか?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="612"/>
+        <location filename="../app/photoview.cpp" line="616"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n 個のファイルを削除できませんでした。</numerusform>
@@ -728,32 +733,32 @@ please execute calibration firstly!</source>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="241"/>
+        <location filename="../storage/pictureresolution.cpp" line="242"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>JPEG エンコーダーが JFIF ヘッダーを書き込みませんでした。</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="259"/>
+        <location filename="../storage/pictureresolution.cpp" line="260"/>
         <source>Could not read %1: %2</source>
         <translation>%1 を読み込めませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="265"/>
+        <location filename="../storage/pictureresolution.cpp" line="266"/>
         <source>Could not write %1: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="339"/>
+        <location filename="../storage/pictureresolution.cpp" line="328"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>%1 画像には倍率を保存できません。</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="345"/>
+        <location filename="../storage/pictureresolution.cpp" line="334"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>倍率は 1 以上の有限の数値でなければなりません。</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="355"/>
+        <location filename="../storage/pictureresolution.cpp" line="344"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>倍率 %1 は大きすぎます: %2 画像に保存できる最大の倍率は %3 です。</translation>
     </message>
@@ -778,17 +783,17 @@ Please check the media service plugins are installed.</source>
 メディア サービスのプラグインがインストールされているか確認してください。</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="182"/>
+        <location filename="../player/player.cpp" line="186"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="185"/>
+        <location filename="../player/player.cpp" line="189"/>
         <source>Media Stalled</source>
         <translation>再生が停滞しています</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="205"/>
+        <location filename="../player/player.cpp" line="209"/>
         <source>Buffering %4%</source>
         <translation>バッファリング中 %4%</translation>
     </message>
@@ -797,13 +802,13 @@ Please check the media service plugins are installed.</source>
     <name>PreviewWindow</name>
     <message>
         <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="887"/>
+        <location filename="../editor/previewwindow.cpp" line="917"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="734"/>
+        <location filename="../editor/previewwindow.cpp" line="737"/>
         <source>Image Preview</source>
         <translation>画像プレビュー</translation>
     </message>
@@ -820,7 +825,7 @@ Please check the media service plugins are installed.</source>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="578"/>
+        <location filename="../editor/previewwindow.cpp" line="580"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -881,137 +886,137 @@ Please check the media service plugins are installed.</source>
         <translation>倍率: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="267"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Line</source>
         <translation>直線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="268"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Arrow</source>
         <translation>矢印</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Freehand</source>
         <translation>フリーハンド</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Rectangle</source>
         <translation>長方形</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="283"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Any Angle Line</source>
         <translation>任意角度の直線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Continuous Line</source>
         <translation>折れ線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Radius Circle</source>
         <translation>円(半径指定)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Diameter Circle</source>
         <translation>円(直径指定)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="293"/>
         <source>Three Points Angle</source>
         <translation>3 点の角度</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="303"/>
+        <location filename="../editor/previewwindow.cpp" line="305"/>
         <source>Line Properties</source>
         <translation>線のプロパティ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="318"/>
         <source>Line Color</source>
         <translation>線の色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="324"/>
+        <location filename="../editor/previewwindow.cpp" line="326"/>
         <source>Text Properties</source>
         <translation>テキストのプロパティ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="325"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Choose Font</source>
         <translation>フォントの選択</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="330"/>
         <source>Text Color</source>
         <translation>テキストの色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="336"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>Set Units</source>
         <translation>単位の設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>pixel</source>
         <translation>ピクセル</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>inch</source>
         <translation>インチ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="353"/>
+        <location filename="../editor/previewwindow.cpp" line="355"/>
         <source>Calibration</source>
         <translation>キャリブレーション</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="370"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Set Magnification</source>
         <translation>倍率の設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="370"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Set Picture Magnification</source>
         <translation>画像の倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="371"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Capture Magnification</source>
         <translation>撮影倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Reset Magnification</source>
         <translation>倍率のリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Reset Picture Magnification</source>
         <translation>画像の倍率をリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Capture Magnification</source>
         <translation>撮影倍率をリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="578"/>
+        <location filename="../editor/previewwindow.cpp" line="580"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1022,7 +1027,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 書き込み可能なフォルダーで、.jpg、.bmp、.png、.tif のいずれかで終わる名前を指定してください。</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <location filename="../editor/previewwindow.cpp" line="738"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1031,12 +1036,12 @@ cannot be read.</source>
 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="806"/>
+        <location filename="../editor/previewwindow.cpp" line="833"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>画像の倍率は %1 のままです。%2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="845"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1045,24 +1050,24 @@ cannot be read.</source>
  倍率の設定:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="852"/>
-        <location filename="../editor/previewwindow.cpp" line="857"/>
+        <location filename="../editor/previewwindow.cpp" line="881"/>
+        <location filename="../editor/previewwindow.cpp" line="886"/>
         <source>Set Picture Maginification</source>
         <translation>画像の倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="868"/>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="898"/>
+        <location filename="../editor/previewwindow.cpp" line="904"/>
         <source>Set Capture Maginification</source>
         <translation>撮影倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="911"/>
+        <location filename="../editor/previewwindow.cpp" line="942"/>
         <source>Magnification</source>
         <translation>倍率</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="912"/>
+        <location filename="../editor/previewwindow.cpp" line="943"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>倍率を画像に保存できませんでした。
@@ -1072,22 +1077,36 @@ cannot be read.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="301"/>
+        <location filename="../app/photoview.cpp" line="307"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="672"/>
+        <location filename="../editor/previewwindow.cpp" line="674"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="673"/>
+        <location filename="../editor/previewwindow.cpp" line="675"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>画像が変更されています。
 変更を保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <location filename="../storage/safefile.cpp" line="36"/>
+        <location filename="../storage/safefile.cpp" line="57"/>
+        <source>The file is not open.</source>
+        <translation>ファイルが開かれていません。</translation>
+    </message>
+    <message>
+        <location filename="../storage/safefile.cpp" line="67"/>
+        <source>Only %1 of %2 bytes reached the file.</source>
+        <translation>ファイルに書き込まれたのは %2 バイト中 %1 バイトだけです。</translation>
     </message>
 </context>
 </TS>

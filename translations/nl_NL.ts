@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="755"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -20,7 +20,7 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="330"/>
+        <location filename="../editor/diagramscene.cpp" line="346"/>
         <source>Adjust magnification</source>
         <translation>Vergroting aanpassen</translation>
     </message>
@@ -35,22 +35,22 @@
         <translation>De eenheid pixel heeft geen lengte: kies mm, cm of inch.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="57"/>
+        <location filename="../editor/magdialog.cpp" line="55"/>
         <source>The calibration line has no length.</source>
         <translation>De kalibratielijn heeft geen lengte.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="61"/>
+        <location filename="../editor/magdialog.cpp" line="56"/>
         <source>The actual dimension must be a number above 0.</source>
         <translation>De werkelijke afmeting moet een getal boven 0 zijn.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="66"/>
+        <location filename="../editor/magdialog.cpp" line="56"/>
         <source>The adjusted magnification is below 1.</source>
         <translation>De aangepaste vergroting is kleiner dan 1.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="73"/>
+        <location filename="../editor/magdialog.cpp" line="96"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="520"/>
+        <location filename="../app/mainwindow.cpp" line="522"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="648"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="879"/>
         <source>About us...</source>
         <translation>Over...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>Timer</source>
         <translation>Timer</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="888"/>
+        <location filename="../app/mainwindow.cpp" line="894"/>
         <source>Manual</source>
         <translation>Handleiding</translation>
     </message>
@@ -439,67 +439,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="174"/>
+        <location filename="../app/mainwindow.cpp" line="175"/>
         <source>Magnification: </source>
         <translation>Vergroting: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="182"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="183"/>
+        <location filename="../app/mainwindow.cpp" line="763"/>
+        <location filename="../app/mainwindow.cpp" line="774"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="351"/>
+        <location filename="../app/mainwindow.cpp" line="352"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>Geen apparaat gevonden, sluit uw microscoop rechtstreeks aan op een USB-poort van uw pc!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="520"/>
+        <location filename="../app/mainwindow.cpp" line="522"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>De foto kon niet worden opgeslagen:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="526"/>
+        <location filename="../app/mainwindow.cpp" line="528"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Foto opgeslagen zonder vergroting: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="573"/>
         <source>Select Image Files</source>
         <translation>Afbeeldingsbestanden selecteren</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="572"/>
+        <location filename="../app/mainwindow.cpp" line="574"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG-bestanden (*.jpg);;PNG-bestand (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="648"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>De video kon niet worden opgenomen:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>De camera geeft geen beeld, dus de getimede reeks is gestopt.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="776"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="792"/>
+        <location filename="../app/mainwindow.cpp" line="847"/>
         <source>Magnification</source>
         <translation>Vergroting</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +510,21 @@ dat de huidige weergavevergroting geschikt is
 voor de te maken foto&apos;s!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="793"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Geen eerdere vergroting gevonden,
 voer eerst een kalibratie uit!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>There is no manual to open:
 %1</source>
         <translation>Er is geen handleiding om te openen:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="895"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>De handleiding kon niet worden geopend:
@@ -638,68 +638,73 @@ voer eerst een kalibratie uit!</translation>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
+        <location filename="../app/photoview.cpp" line="212"/>
+        <location filename="../app/photoview.cpp" line="348"/>
         <source>Open</source>
         <translation>Openen</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="523"/>
+        <location filename="../app/photoview.cpp" line="213"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="526"/>
         <source>Save as</source>
         <translation>Opslaan als</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
-        <location filename="../app/photoview.cpp" line="567"/>
+        <location filename="../app/photoview.cpp" line="214"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="571"/>
         <source>Copy</source>
         <translation>Kopiëren</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="612"/>
+        <location filename="../app/photoview.cpp" line="215"/>
+        <location filename="../app/photoview.cpp" line="351"/>
+        <location filename="../app/photoview.cpp" line="616"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="210"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="586"/>
+        <location filename="../app/photoview.cpp" line="216"/>
+        <location filename="../app/photoview.cpp" line="352"/>
+        <location filename="../app/photoview.cpp" line="590"/>
         <source>Delete All</source>
         <translation>Alles verwijderen</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="211"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="556"/>
+        <location filename="../app/photoview.cpp" line="217"/>
+        <location filename="../app/photoview.cpp" line="353"/>
+        <location filename="../app/photoview.cpp" line="560"/>
         <source>Save All</source>
         <translation>Alles opslaan</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="320"/>
+        <location filename="../app/photoview.cpp" line="335"/>
+        <source>Not enough memory</source>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="340"/>
         <source>Cannot write file %1: %2.</source>
         <translation>Kan bestand %1 niet schrijven: %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="360"/>
+        <location filename="../app/photoview.cpp" line="363"/>
         <source>Remove Pictures</source>
         <translation>Afbeeldingen uit de lijst halen</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="361"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Wilt u de geselecteerde foto&apos;s echt uit de lijst halen?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="523"/>
+        <location filename="../app/photoview.cpp" line="526"/>
         <source>%1 could not be saved as %2.</source>
         <translation>%1 kon niet worden opgeslagen als %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="556"/>
+        <location filename="../app/photoview.cpp" line="560"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>%n bestand kon niet worden opgeslagen in %1.</numerusform>
@@ -707,12 +712,12 @@ voer eerst een kalibratie uit!</translation>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="567"/>
+        <location filename="../app/photoview.cpp" line="571"/>
         <source>%1 could not be read as a picture.</source>
         <translation>%1 kon niet als afbeelding worden gelezen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="587"/>
+        <location filename="../app/photoview.cpp" line="591"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>Wilt u het %n vermelde bestand echt van de schijf verwijderen?</numerusform>
@@ -720,7 +725,7 @@ voer eerst een kalibratie uit!</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="612"/>
+        <location filename="../app/photoview.cpp" line="616"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n bestand kon niet worden verwijderd.</numerusform>
@@ -731,32 +736,32 @@ voer eerst een kalibratie uit!</translation>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="241"/>
+        <location filename="../storage/pictureresolution.cpp" line="242"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>De JPEG-encoder heeft geen JFIF-header geschreven.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="259"/>
+        <location filename="../storage/pictureresolution.cpp" line="260"/>
         <source>Could not read %1: %2</source>
         <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="265"/>
+        <location filename="../storage/pictureresolution.cpp" line="266"/>
         <source>Could not write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="339"/>
+        <location filename="../storage/pictureresolution.cpp" line="328"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>Een %1-afbeelding kan geen vergroting bevatten.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="345"/>
+        <location filename="../storage/pictureresolution.cpp" line="334"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>Een vergroting moet een eindig getal van minstens 1 zijn.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="355"/>
+        <location filename="../storage/pictureresolution.cpp" line="344"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>De vergroting %1 is te groot: de grootste vergroting die een %2-afbeelding kan bevatten is %3.</translation>
     </message>
@@ -781,17 +786,17 @@ Please check the media service plugins are installed.</source>
 Controleer of de plug-ins voor de mediadienst zijn geïnstalleerd.</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="182"/>
+        <location filename="../player/player.cpp" line="186"/>
         <source>Loading...</source>
         <translation>Laden...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="185"/>
+        <location filename="../player/player.cpp" line="189"/>
         <source>Media Stalled</source>
         <translation>Afspelen hapert</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="205"/>
+        <location filename="../player/player.cpp" line="209"/>
         <source>Buffering %4%</source>
         <translation>Bufferen %4%</translation>
     </message>
@@ -800,13 +805,13 @@ Controleer of de plug-ins voor de mediadienst zijn geïnstalleerd.</translation>
     <name>PreviewWindow</name>
     <message>
         <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="887"/>
+        <location filename="../editor/previewwindow.cpp" line="917"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="734"/>
+        <location filename="../editor/previewwindow.cpp" line="737"/>
         <source>Image Preview</source>
         <translation>Afbeeldingsvoorbeeld</translation>
     </message>
@@ -823,7 +828,7 @@ Controleer of de plug-ins voor de mediadienst zijn geïnstalleerd.</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="578"/>
+        <location filename="../editor/previewwindow.cpp" line="580"/>
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
@@ -884,137 +889,137 @@ Controleer of de plug-ins voor de mediadienst zijn geïnstalleerd.</translation>
         <translation>Vergroting: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="267"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Line</source>
         <translation>Lijn</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="268"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Arrow</source>
         <translation>Pijl</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Freehand</source>
         <translation>Uit de vrije hand</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Rectangle</source>
         <translation>Rechthoek</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="283"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Any Angle Line</source>
         <translation>Lijn onder willekeurige hoek</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Continuous Line</source>
         <translation>Polylijn</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Radius Circle</source>
         <translation>Cirkel via straal</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Diameter Circle</source>
         <translation>Cirkel via diameter</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="293"/>
         <source>Three Points Angle</source>
         <translation>Hoek via drie punten</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="303"/>
+        <location filename="../editor/previewwindow.cpp" line="305"/>
         <source>Line Properties</source>
         <translation>Lijneigenschappen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="318"/>
         <source>Line Color</source>
         <translation>Lijnkleur</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="324"/>
+        <location filename="../editor/previewwindow.cpp" line="326"/>
         <source>Text Properties</source>
         <translation>Teksteigenschappen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="325"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Choose Font</source>
         <translation>Lettertype kiezen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="330"/>
         <source>Text Color</source>
         <translation>Tekstkleur</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="336"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>Set Units</source>
         <translation>Eenheden instellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>pixel</source>
         <translation>pixel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>inch</source>
         <translation>inch</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="353"/>
+        <location filename="../editor/previewwindow.cpp" line="355"/>
         <source>Calibration</source>
         <translation>Kalibratie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="370"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Set Magnification</source>
         <translation>Vergroting instellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="370"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Set Picture Magnification</source>
         <translation>Afbeeldingsvergroting instellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="371"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Capture Magnification</source>
         <translation>Opnamevergroting instellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Reset Magnification</source>
         <translation>Vergroting herstellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Reset Picture Magnification</source>
         <translation>Afbeeldingsvergroting herstellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Capture Magnification</source>
         <translation>Opnamevergroting herstellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="578"/>
+        <location filename="../editor/previewwindow.cpp" line="580"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1025,7 +1030,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 Kies een naam die eindigt op .jpg, .bmp, .png of .tif in een map waarin u kunt schrijven.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <location filename="../editor/previewwindow.cpp" line="738"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1034,12 +1039,12 @@ cannot be read.</source>
 kan niet worden gelezen.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="806"/>
+        <location filename="../editor/previewwindow.cpp" line="833"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>De afbeelding behoudt haar vergroting %1. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="845"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1048,24 +1053,24 @@ kan niet worden gelezen.</translation>
  Vergroting instellen:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="852"/>
-        <location filename="../editor/previewwindow.cpp" line="857"/>
+        <location filename="../editor/previewwindow.cpp" line="881"/>
+        <location filename="../editor/previewwindow.cpp" line="886"/>
         <source>Set Picture Maginification</source>
         <translation>Afbeeldingsvergroting instellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="868"/>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="898"/>
+        <location filename="../editor/previewwindow.cpp" line="904"/>
         <source>Set Capture Maginification</source>
         <translation>Opnamevergroting instellen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="911"/>
+        <location filename="../editor/previewwindow.cpp" line="942"/>
         <source>Magnification</source>
         <translation>Vergroting</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="912"/>
+        <location filename="../editor/previewwindow.cpp" line="943"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>De vergroting kon niet in de afbeelding worden opgeslagen.
@@ -1075,22 +1080,36 @@ kan niet worden gelezen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="301"/>
+        <location filename="../app/photoview.cpp" line="307"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>Laden...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="672"/>
+        <location filename="../editor/previewwindow.cpp" line="674"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="673"/>
+        <location filename="../editor/previewwindow.cpp" line="675"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>De afbeelding is gewijzigd.
 Wilt u de wijzigingen opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <location filename="../storage/safefile.cpp" line="36"/>
+        <location filename="../storage/safefile.cpp" line="57"/>
+        <source>The file is not open.</source>
+        <translation>Het bestand is niet geopend.</translation>
+    </message>
+    <message>
+        <location filename="../storage/safefile.cpp" line="67"/>
+        <source>Only %1 of %2 bytes reached the file.</source>
+        <translation>Slechts %1 van %2 bytes zijn in het bestand terechtgekomen.</translation>
     </message>
 </context>
 </TS>

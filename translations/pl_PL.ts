@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="755"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -20,7 +20,7 @@
 <context>
     <name>MagDialog</name>
     <message>
-        <location filename="../editor/diagramscene.cpp" line="330"/>
+        <location filename="../editor/diagramscene.cpp" line="346"/>
         <source>Adjust magnification</source>
         <translation>Dostosuj powiększenie</translation>
     </message>
@@ -35,22 +35,22 @@
         <translation>Jednostka piksel nie ma długości: wybierz mm, cm lub cal.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="57"/>
+        <location filename="../editor/magdialog.cpp" line="55"/>
         <source>The calibration line has no length.</source>
         <translation>Linia kalibracji nie ma długości.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="61"/>
+        <location filename="../editor/magdialog.cpp" line="56"/>
         <source>The actual dimension must be a number above 0.</source>
         <translation>Rzeczywisty wymiar musi być liczbą większą od 0.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="66"/>
+        <location filename="../editor/magdialog.cpp" line="56"/>
         <source>The adjusted magnification is below 1.</source>
         <translation>Skorygowane powiększenie jest mniejsze niż 1.</translation>
     </message>
     <message>
-        <location filename="../editor/magdialog.cpp" line="73"/>
+        <location filename="../editor/magdialog.cpp" line="96"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="520"/>
+        <location filename="../app/mainwindow.cpp" line="522"/>
         <source>Photo</source>
         <translation>Zdjęcie</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="648"/>
         <source>Video</source>
         <translation>Wideo</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="879"/>
         <source>About us...</source>
         <translation>O programie...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>Timer</source>
         <translation>Timer</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="888"/>
+        <location filename="../app/mainwindow.cpp" line="894"/>
         <source>Manual</source>
         <translation>Instrukcja</translation>
     </message>
@@ -439,67 +439,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="174"/>
+        <location filename="../app/mainwindow.cpp" line="175"/>
         <source>Magnification: </source>
         <translation>Powiększenie: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="182"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="183"/>
+        <location filename="../app/mainwindow.cpp" line="763"/>
+        <location filename="../app/mainwindow.cpp" line="774"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="351"/>
+        <location filename="../app/mainwindow.cpp" line="352"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>Nie wykryto urządzenia, podłącz mikroskop bezpośrednio do portu USB komputera!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="520"/>
+        <location filename="../app/mainwindow.cpp" line="522"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>Nie można zapisać zdjęcia:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="526"/>
+        <location filename="../app/mainwindow.cpp" line="528"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Zdjęcie zapisano bez powiększenia: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="573"/>
         <source>Select Image Files</source>
         <translation>Wybierz pliki obrazów</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="572"/>
+        <location filename="../app/mainwindow.cpp" line="574"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>Pliki JPEG (*.jpg);;Plik PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="648"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>Nie można nagrać wideo:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>Kamera nie daje obrazu, więc seria czasowa została zatrzymana.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="776"/>
+        <location filename="../app/mainwindow.cpp" line="787"/>
+        <location filename="../app/mainwindow.cpp" line="792"/>
+        <location filename="../app/mainwindow.cpp" line="847"/>
         <source>Magnification</source>
         <translation>Powiększenie</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="788"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +510,21 @@ przeprowadź kalibrację lub potwierdź,
 dla wykonywanych zdjęć!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="793"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nie wykryto wcześniejszego powiększenia,
 najpierw przeprowadź kalibrację!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="889"/>
         <source>There is no manual to open:
 %1</source>
         <translation>Brak instrukcji do otwarcia:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="895"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>Nie można otworzyć instrukcji:
@@ -638,68 +638,73 @@ najpierw przeprowadź kalibrację!</translation>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="206"/>
-        <location filename="../app/photoview.cpp" line="345"/>
+        <location filename="../app/photoview.cpp" line="212"/>
+        <location filename="../app/photoview.cpp" line="348"/>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="207"/>
-        <location filename="../app/photoview.cpp" line="346"/>
-        <location filename="../app/photoview.cpp" line="523"/>
+        <location filename="../app/photoview.cpp" line="213"/>
+        <location filename="../app/photoview.cpp" line="349"/>
+        <location filename="../app/photoview.cpp" line="526"/>
         <source>Save as</source>
         <translation>Zapisz jako</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="208"/>
-        <location filename="../app/photoview.cpp" line="347"/>
-        <location filename="../app/photoview.cpp" line="567"/>
+        <location filename="../app/photoview.cpp" line="214"/>
+        <location filename="../app/photoview.cpp" line="350"/>
+        <location filename="../app/photoview.cpp" line="571"/>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="209"/>
-        <location filename="../app/photoview.cpp" line="348"/>
-        <location filename="../app/photoview.cpp" line="612"/>
+        <location filename="../app/photoview.cpp" line="215"/>
+        <location filename="../app/photoview.cpp" line="351"/>
+        <location filename="../app/photoview.cpp" line="616"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="210"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="586"/>
+        <location filename="../app/photoview.cpp" line="216"/>
+        <location filename="../app/photoview.cpp" line="352"/>
+        <location filename="../app/photoview.cpp" line="590"/>
         <source>Delete All</source>
         <translation>Usuń wszystko</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="211"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="556"/>
+        <location filename="../app/photoview.cpp" line="217"/>
+        <location filename="../app/photoview.cpp" line="353"/>
+        <location filename="../app/photoview.cpp" line="560"/>
         <source>Save All</source>
         <translation>Zapisz wszystko</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="320"/>
+        <location filename="../app/photoview.cpp" line="335"/>
+        <source>Not enough memory</source>
+        <translation>Za mało pamięci</translation>
+    </message>
+    <message>
+        <location filename="../app/photoview.cpp" line="340"/>
         <source>Cannot write file %1: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="360"/>
+        <location filename="../app/photoview.cpp" line="363"/>
         <source>Remove Pictures</source>
         <translation>Wykreśl obrazy z listy</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="361"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Czy na pewno wykreślić zaznaczone zdjęcia z listy?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="523"/>
+        <location filename="../app/photoview.cpp" line="526"/>
         <source>%1 could not be saved as %2.</source>
         <translation>Nie można zapisać %1 jako %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="556"/>
+        <location filename="../app/photoview.cpp" line="560"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>Nie można zapisać %n pliku w %1.</numerusform>
@@ -708,12 +713,12 @@ najpierw przeprowadź kalibrację!</translation>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="567"/>
+        <location filename="../app/photoview.cpp" line="571"/>
         <source>%1 could not be read as a picture.</source>
         <translation>Nie można odczytać %1 jako obrazu.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="587"/>
+        <location filename="../app/photoview.cpp" line="591"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>Czy na pewno usunąć z dysku %n plik z listy?</numerusform>
@@ -722,7 +727,7 @@ najpierw przeprowadź kalibrację!</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="612"/>
+        <location filename="../app/photoview.cpp" line="616"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>Nie można usunąć %n pliku.</numerusform>
@@ -734,32 +739,32 @@ najpierw przeprowadź kalibrację!</translation>
 <context>
     <name>PictureResolution</name>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="241"/>
+        <location filename="../storage/pictureresolution.cpp" line="242"/>
         <source>The JPEG encoder wrote no JFIF header.</source>
         <translation>Koder JPEG nie zapisał nagłówka JFIF.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="259"/>
+        <location filename="../storage/pictureresolution.cpp" line="260"/>
         <source>Could not read %1: %2</source>
         <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="265"/>
+        <location filename="../storage/pictureresolution.cpp" line="266"/>
         <source>Could not write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="339"/>
+        <location filename="../storage/pictureresolution.cpp" line="328"/>
         <source>A %1 picture cannot hold a magnification.</source>
         <translation>Obraz %1 nie może przechowywać powiększenia.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="345"/>
+        <location filename="../storage/pictureresolution.cpp" line="334"/>
         <source>A magnification must be a finite number of at least 1.</source>
         <translation>Powiększenie musi być skończoną liczbą nie mniejszą niż 1.</translation>
     </message>
     <message>
-        <location filename="../storage/pictureresolution.cpp" line="355"/>
+        <location filename="../storage/pictureresolution.cpp" line="344"/>
         <source>The magnification %1 is too large: the largest magnification a %2 picture can hold is %3.</source>
         <translation>Powiększenie %1 jest zbyt duże: największe powiększenie, jakie może przechować obraz %2, to %3.</translation>
     </message>
@@ -784,17 +789,17 @@ Please check the media service plugins are installed.</source>
 Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="182"/>
+        <location filename="../player/player.cpp" line="186"/>
         <source>Loading...</source>
         <translation>Wczytywanie...</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="185"/>
+        <location filename="../player/player.cpp" line="189"/>
         <source>Media Stalled</source>
         <translation>Odtwarzanie przerwane</translation>
     </message>
     <message>
-        <location filename="../player/player.cpp" line="205"/>
+        <location filename="../player/player.cpp" line="209"/>
         <source>Buffering %4%</source>
         <translation>Buforowanie %4%</translation>
     </message>
@@ -803,13 +808,13 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     <name>PreviewWindow</name>
     <message>
         <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="887"/>
+        <location filename="../editor/previewwindow.cpp" line="917"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="734"/>
+        <location filename="../editor/previewwindow.cpp" line="737"/>
         <source>Image Preview</source>
         <translation>Podgląd obrazu</translation>
     </message>
@@ -826,7 +831,7 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
     </message>
     <message>
         <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="578"/>
+        <location filename="../editor/previewwindow.cpp" line="580"/>
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
@@ -887,137 +892,137 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
         <translation>Powiększenie: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="267"/>
+        <location filename="../editor/previewwindow.cpp" line="269"/>
         <source>Line</source>
         <translation>Linia</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="268"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Arrow</source>
         <translation>Strzałka</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Freehand</source>
         <translation>Odręcznie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Rectangle</source>
         <translation>Prostokąt</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="283"/>
+        <location filename="../editor/previewwindow.cpp" line="285"/>
         <source>Any Angle Line</source>
         <translation>Linia pod dowolnym kątem</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Continuous Line</source>
         <translation>Linia łamana</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Radius Circle</source>
         <translation>Okrąg z promienia</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Diameter Circle</source>
         <translation>Okrąg ze średnicy</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="293"/>
         <source>Three Points Angle</source>
         <translation>Kąt z trzech punktów</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="303"/>
+        <location filename="../editor/previewwindow.cpp" line="305"/>
         <source>Line Properties</source>
         <translation>Właściwości linii</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="316"/>
+        <location filename="../editor/previewwindow.cpp" line="318"/>
         <source>Line Color</source>
         <translation>Kolor linii</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="324"/>
+        <location filename="../editor/previewwindow.cpp" line="326"/>
         <source>Text Properties</source>
         <translation>Właściwości tekstu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="325"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Choose Font</source>
         <translation>Wybierz czcionkę</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="330"/>
         <source>Text Color</source>
         <translation>Kolor tekstu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="336"/>
+        <location filename="../editor/previewwindow.cpp" line="338"/>
         <source>Set Units</source>
         <translation>Ustaw jednostki</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>pixel</source>
         <translation>piksel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>inch</source>
         <translation>cal</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="353"/>
+        <location filename="../editor/previewwindow.cpp" line="355"/>
         <source>Calibration</source>
         <translation>Kalibracja</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="370"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Set Magnification</source>
         <translation>Ustaw powiększenie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="370"/>
+        <location filename="../editor/previewwindow.cpp" line="372"/>
         <source>Set Picture Magnification</source>
         <translation>Ustaw powiększenie obrazu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="371"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Capture Magnification</source>
         <translation>Ustaw powiększenie przechwytywania</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Reset Magnification</source>
         <translation>Resetuj powiększenie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Reset Picture Magnification</source>
         <translation>Resetuj powiększenie obrazu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Capture Magnification</source>
         <translation>Resetuj powiększenie przechwytywania</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="578"/>
+        <location filename="../editor/previewwindow.cpp" line="580"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1028,7 +1033,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 Wybierz nazwę kończącą się na .jpg, .bmp, .png lub .tif w folderze, w którym możesz zapisywać.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="735"/>
+        <location filename="../editor/previewwindow.cpp" line="738"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1037,12 +1042,12 @@ cannot be read.</source>
 nie można odczytać.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="806"/>
+        <location filename="../editor/previewwindow.cpp" line="833"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>Obraz zachowuje swoje powiększenie %1. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="845"/>
+        <location filename="../editor/previewwindow.cpp" line="874"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1051,24 +1056,24 @@ nie można odczytać.</translation>
  Ustaw powiększenie:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="852"/>
-        <location filename="../editor/previewwindow.cpp" line="857"/>
+        <location filename="../editor/previewwindow.cpp" line="881"/>
+        <location filename="../editor/previewwindow.cpp" line="886"/>
         <source>Set Picture Maginification</source>
         <translation>Ustaw powiększenie obrazu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="868"/>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="898"/>
+        <location filename="../editor/previewwindow.cpp" line="904"/>
         <source>Set Capture Maginification</source>
         <translation>Ustaw powiększenie przechwytywania</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="911"/>
+        <location filename="../editor/previewwindow.cpp" line="942"/>
         <source>Magnification</source>
         <translation>Powiększenie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="912"/>
+        <location filename="../editor/previewwindow.cpp" line="943"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>Nie można zapisać powiększenia w obrazie.
@@ -1078,22 +1083,36 @@ nie można odczytać.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="301"/>
+        <location filename="../app/photoview.cpp" line="307"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>Wczytywanie...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="672"/>
+        <location filename="../editor/previewwindow.cpp" line="674"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="673"/>
+        <location filename="../editor/previewwindow.cpp" line="675"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>Obraz został zmodyfikowany.
 Czy zapisać zmiany?</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <location filename="../storage/safefile.cpp" line="36"/>
+        <location filename="../storage/safefile.cpp" line="57"/>
+        <source>The file is not open.</source>
+        <translation>Plik nie jest otwarty.</translation>
+    </message>
+    <message>
+        <location filename="../storage/safefile.cpp" line="67"/>
+        <source>Only %1 of %2 bytes reached the file.</source>
+        <translation>Do pliku trafiło tylko %1 z %2 bajtów.</translation>
     </message>
 </context>
 </TS>
