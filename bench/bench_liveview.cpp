@@ -69,8 +69,9 @@ void BM_FrameInterval(benchmark::State &state)
     std::atomic<int> frames{0};
     QObject::connect(controller.processingThread, &ProcessingThread::newFrame, controller.processingThread,
                      [&frames](const QImage &) { ++frames; }, Qt::DirectConnection);
-    controller.captureThread->start(QThread::IdlePriority);
-    controller.processingThread->start();
+    // As the main window starts them.
+    controller.captureThread->start(QThread::LowestPriority);
+    controller.processingThread->start(QThread::InheritPriority);
     while (frames < 5) // warm up
         QThread::msleep(5);
     for (auto _ : state) {
