@@ -32,14 +32,16 @@ QImage testImage(int width, int height)
     return image;
 }
 
+// Made on first use; main destroys it while the application object still exists.
+std::unique_ptr<MainWindow> mainWindow;
+
 MainWindow *window()
 {
-    static std::unique_ptr<MainWindow> w = [] {
-        auto created = std::make_unique<MainWindow>();
-        created->show();
-        return created;
-    }();
-    return w.get();
+    if (!mainWindow) {
+        mainWindow = std::make_unique<MainWindow>();
+        mainWindow->show();
+    }
+    return mainWindow.get();
 }
 
 void BM_UpdateFrame(benchmark::State &state)
@@ -69,16 +71,21 @@ void BM_FrameInterval(benchmark::State &state)
     std::atomic<int> frames{0};
     QObject::connect(controller.processingThread, &ProcessingThread::newFrame, controller.processingThread,
                      [&frames](const QImage &) { ++frames; }, Qt::DirectConnection);
-    controller.captureThread->start(QThread::IdlePriority);
-    controller.processingThread->start();
-    while (frames < 5) // warm up
-        QThread::msleep(5);
+    // As the main window starts them.
+    controller.captureThread->start(QThread::LowestPriority);
+    controller.processingThread->start(QThread::InheritPriority);
+    // The pipeline hands a frame out only while fewer than two wait for the GUI thread, which
+    // this thread is: it takes them as the live view's event loop would, or none would follow.
+    auto waitForFrames = [&frames](int count) {
+        while (frames < count)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    waitForFrames(5); // warm up
     for (auto _ : state) {
         const int start = frames;
         QElapsedTimer timer;
         timer.start();
-        while (frames < start + 20)
-            QThread::usleep(200);
+        waitForFrames(start + 20);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9 / 20.0);
     }
     controller.stopProcessingThread();
@@ -105,5 +112,6 @@ int main(int argc, char **argv)
     VideoDeviceList::setSysfsRoot(sysfs.path());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const int rc = runWithRatios(argc, argv, {{"BM_UpdateFrame", "BM_FrameInterval"}});
+    mainWindow.reset();
     return rc;
 }

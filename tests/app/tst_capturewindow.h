@@ -2,7 +2,8 @@
 #define TST_CAPTUREWINDOW_H
 
 // What the photo, magnification and recording tests share: the real main window with a way to
-// reach its commands, galleries and timers, a watch on the message boxes it opens, and ffprobe.
+// reach its commands, galleries and timers, a watch on the message boxes it opens, a count of
+// the frames its recordings are given, and ffprobe.
 
 #include "framelabel.h"
 #include "galleryentries.h"
@@ -12,6 +13,7 @@
 #include "photoview.h"
 #include "pipelineteardown.h"
 #include "probevideo.h"
+#include "processingthread.h"
 #include "testutil.h"
 
 #include <QAbstractItemModel>
@@ -22,6 +24,8 @@
 #include <QImage>
 #include <QMap>
 #include <QMessageBox>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -109,6 +113,66 @@ inline bool showsPicture(QAction *action, const char *resource)
 {
     return iconImage(action->icon()) == iconImage(QIcon(QLatin1String(resource)));
 }
+
+// The frames the processing thread writes into recordings, counted where they are written: it
+// reports the recorded time once for every frame it hands to the video writer, 0 s for the first
+// of each recording.  How many frames the GUI thread gets round to showing meanwhile depends on
+// the machine's load; this does not.
+class WrittenFrames : public QObject
+{
+public:
+    // Finds the running pipeline by the calls its processing thread receives on the GUI thread;
+    // found() is false when no frames flow.
+    WrittenFrames()
+    {
+        qApp->installEventFilter(this);
+        waitUntil([this] { return !thread.isNull(); });
+        qApp->removeEventFilter(this);
+        if (thread)
+            connection = connect(thread.data(), &ProcessingThread::videoTime, [counts = counts](double time) {
+                QMutexLocker locker(&counts->mutex);
+                if (time == 0.0 || counts->perRecording.isEmpty())
+                    counts->perRecording.append(0);
+                ++counts->perRecording.last();
+            });
+    }
+    ~WrittenFrames() override { disconnect(connection); }
+
+    bool found() const { return bool(connection); }
+    // Frames written into each recording since this count began, in the order of the recordings.
+    QList<int> perRecording() const
+    {
+        QMutexLocker locker(&counts->mutex);
+        return counts->perRecording;
+    }
+    int total() const
+    {
+        int sum = 0;
+        for (int frames : perRecording())
+            sum += frames;
+        return sum;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && !thread)
+            thread = qobject_cast<ProcessingThread *>(watched);
+        return false;
+    }
+
+private:
+    // Shared with the report, which runs on the processing thread and may still be running
+    // when this count goes.
+    struct Counts
+    {
+        QMutex mutex;
+        QList<int> perRecording;
+    };
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+    QPointer<ProcessingThread> thread;
+    QMetaObject::Connection connection;
+};
 
 const char *const kVideoIcon = ":/new/res/32/video-camera.png";
 const char *const kVideoBlinkIcon = ":/new/res/32/video-camera1.png";

@@ -59,7 +59,7 @@ void TestMagnificationField::initTestCase()
     field = win->magEdit();
     QVERIFY(field);
     QApplication::setActiveWindow(win->w.get());
-    QVERIFY(QTest::qWaitForWindowActive(win->w.get()));
+    QVERIFY(QTest::qWaitForWindowActive(win->w.get(), hangTimeoutMs));
 }
 
 void TestMagnificationField::init()

@@ -210,7 +210,7 @@ void TestPhotoView::hoverReports()
     for (const QString &path : paths)
         view.addMediaFile(path);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, hangTimeoutMs));
 
     QSignalSpy in(&view, &PhotoView::mouseInItem);
     QSignalSpy out(&view, &PhotoView::mouseOutItem);
@@ -259,7 +259,7 @@ void TestPhotoView::contextMenuEntries()
     view.resize(400, 300);
     view.addMediaFile(makeFiles(1).first());
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, hangTimeoutMs));
     view.setCurrentIndex(current ? itemModel(view)->index(0, 0) : QModelIndex());
 
     // Read the menu's entries while it runs, then close it without choosing.

@@ -15,35 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// Counts the queued calls the window receives while its blink timer runs: during a recording
-// those are the frames (and the end report).
-class FrameCounter : public QObject
-{
-public:
-    explicit FrameCounter(CaptureWindow &win)
-        : win(win)
-    {
-        win.w->installEventFilter(this);
-    }
-
-    int duringRecording = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MetaCall && win.blinkRunning())
-            ++duringRecording;
-        return false;
-    }
-
-private:
-    CaptureWindow &win;
-};
-
-} // namespace
-
 class TestRecordingCommands : public QObject
 {
     Q_OBJECT
@@ -85,7 +56,8 @@ void TestRecordingCommands::recordStartToEnd()
     QVERIFY(win.waitForFrame());
     QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
     QSignalSpy stops(win.w.get(), SIGNAL(stopCapture()));
-    FrameCounter frames(win);
+    WrittenFrames written;
+    QVERIFY(written.found());
 
     const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
     video->trigger();
@@ -119,15 +91,16 @@ void TestRecordingCommands::recordStartToEnd()
     QCOMPARE(CaptureWindow::rows(win.photoGallery()), 0);
     QCOMPARE(starts.count(), 1);
 
-    // The video holds the frames that were shown while it recorded.
+    // The video holds every frame the pipeline wrote into it, however few of them the live view
+    // had the time to show; the file is closed only after a frame, so there is one at least.
     const QMap<QString, QString> probe = probeVideo(avi);
     QCOMPARE(probe.value("codec_name"), QStringLiteral("mpeg4"));
     QCOMPARE(probe.value("width"), QStringLiteral("640"));
     QCOMPARE(probe.value("height"), QStringLiteral("480"));
     const int decoded = probe.value("nb_read_frames").toInt();
     QCOMPARE(probe.value("nb_frames").toInt(), decoded);
-    QVERIFY2(decoded > 0 && qAbs(decoded - frames.duringRecording) <= 2,
-             qPrintable(QString("decoded %1, shown %2").arg(decoded).arg(frames.duringRecording)));
+    QVERIFY(decoded > 0);
+    QCOMPARE(written.perRecording(), QList<int>{decoded});
 
     // The icon stays normal once the recording has ended.
     QTest::qWait(700);
@@ -173,10 +146,11 @@ void TestRecordingCommands::closingDuringRecordingFinishesFile()
     SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
     auto win = std::make_unique<CaptureWindow>();
     QVERIFY(win->waitForFrame());
+    WrittenFrames written;
+    QVERIFY(written.found());
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
     win->action("actionVideo")->trigger();
-    QVERIFY(waitUntil([&] { return win->blinkRunning(); }));
-    QTest::qWait(400);
+    QVERIFY(waitUntil([&] { return win->blinkRunning() && written.total() >= 3; }));
     const QString avi = starts.first().first().toString();
 
     // As at the end of the program: close, then destroy without running the event loop.
@@ -186,8 +160,9 @@ void TestRecordingCommands::closingDuringRecordingFinishesFile()
     const QMap<QString, QString> probe = probeVideo(avi);
     QCOMPARE(probe.value("codec_name"), QStringLiteral("mpeg4"));
     const int decoded = probe.value("nb_read_frames").toInt();
-    QVERIFY(decoded > 0);
     QCOMPARE(probe.value("nb_frames").toInt(), decoded);
+    // Complete: every frame written, also those of the last passes before the pipeline stopped.
+    QCOMPARE(written.perRecording(), QList<int>{decoded});
 
     // Its end report never came, yet it is in the list the video gallery wrote at the end.
     PhotoView reloaded(nullptr);

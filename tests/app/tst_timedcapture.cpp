@@ -115,6 +115,8 @@ private slots:
     void photoSeries();
     void videoSeries_data();
     void videoSeries();
+    void recordingEndsAtItsLength_data();
+    void recordingEndsAtItsLength();
     void stopInEachState_data();
     void stopInEachState();
     void reportsCrossingStop();
@@ -238,7 +240,9 @@ void TestTimedCapture::formAndStartTimeWarning()
 {
     CaptureWindow *win = liveWindow();
     QVERIFY(win);
+    const QDateTime opening = QDateTime::currentDateTime();
     QPointer<MyTimer> dialog = openTimer(win);
+    const QDateTime opened = QDateTime::currentDateTime();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QString("Timer"));
@@ -249,7 +253,9 @@ void TestTimedCapture::formAndStartTimeWarning()
     QVERIFY(part<QRadioButton>(dialog, "radioPhoto")->isChecked());
     QVERIFY(part<QPushButton>(dialog, "startButton")->isCheckable());
     QVERIFY(!part<QLCDNumber>(dialog, "lcdNumber")->isEnabled());
-    QVERIFY(qAbs(part<QDateTimeEdit>(dialog, "dateTimeEdit")->dateTime().secsTo(QDateTime::currentDateTime())) < 5);
+    // The moment it was opened, to the second it shows.
+    const QDateTime shown = part<QDateTimeEdit>(dialog, "dateTimeEdit")->dateTime();
+    QVERIFY2(shown >= opening.addSecs(-1) && shown <= opened.addSecs(1), qPrintable(shown.toString(Qt::ISODateWithMs)));
     QCOMPARE(part<QDateTimeEdit>(dialog, "dateTimeEdit")->displayFormat(), QString("yyyy/MM/dd hh:mm:ss"));
     for (const char *name : {"spinInterval", "spinVideoTime", "spinTotalNumber"}) {
         QCOMPARE(part<QSpinBox>(dialog, name)->value(), 10);
@@ -341,6 +347,8 @@ void TestTimedCapture::videoSeries()
     CaptureWindow *win = liveWindow();
     QVERIFY(win);
     const int listed = CaptureWindow::rows(win->videoGallery());
+    WrittenFrames written;
+    QVERIFY(written.found());
     QPointer<MyTimer> dialog = openTimer(win);
     setUp(dialog, true, 1, videoTime, total);
     LcdWatch lcd(part<QLCDNumber>(dialog, "lcdNumber"));
@@ -360,6 +368,7 @@ void TestTimedCapture::videoSeries()
     const QStringList videos = files("videos", "*.avi");
     QCOMPARE(videos.size(), recordings);
     QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), videos);
+    QList<int> decoded;
     for (const QString &video : videos) {
         QVERIFY(QFile::exists(video.left(video.size() - 3) + "jpg"));
         const QMap<QString, QString> probe = probeVideo(video);
@@ -367,13 +376,59 @@ void TestTimedCapture::videoSeries()
         const int frames = probe.value("nb_read_frames").toInt();
         const double fps = frameRate(probe);
         QVERIFY(fps > 0);
-        // Each lasts its length of written video, and ends soon after: the stop request still
-        // has to pass the event loop, which is slow on a busy machine.
-        QVERIFY2(frames / fps >= videoTime && frames <= (videoTime + 1) * fps,
+        // Each lasts its length of written video at least.  How many frames follow before the
+        // stop request has passed the event loop depends on the load; that the request is made
+        // at the frame that reaches the length is recordingEndsAtItsLength's concern.
+        QVERIFY2(frames >= 1 && frames / fps >= videoTime,
                  qPrintable(QString("%1 frames at %2").arg(frames).arg(probe.value("r_frame_rate"))));
-        QVERIFY(frames >= 1);
+        decoded << frames;
     }
+    // Each file holds every frame written into it.
+    QCOMPARE(written.perRecording(), decoded);
     QVERIFY(waitUntil([&] { return !win->blinkRunning(); }, kPatience));
+}
+
+void TestTimedCapture::recordingEndsAtItsLength_data()
+{
+    QTest::addColumn<int>("videoTime");
+    QTest::addColumn<QList<double>>("reports");
+    QTest::addColumn<int>("endsAt");
+    QTest::newRow("2 s") << 2 << QList<double>{0.0, 0.5, 1.0, 1.5, 1.999, 2.0, 2.5} << 5;
+    QTest::newRow("a frame past the length") << 1 << QList<double>{0.0, 0.4, 0.8, 1.2, 1.6} << 3;
+    QTest::newRow("length 0: the first frame") << 0 << QList<double>{0.0, 0.1} << 0;
+}
+
+// The series asks for the stop at the report of the first frame whose time reaches the length,
+// never before it, and only once.  The reports are made by the test, so no frame rate or load
+// decides where the recording ends.
+void TestTimedCapture::recordingEndsAtItsLength()
+{
+    QFETCH(int, videoTime);
+    QFETCH(QList<double>, reports);
+    QFETCH(int, endsAt);
+    live.reset();
+    SimCameraEnv noCamera{QByteArray()};
+    CaptureWindow win;
+    QPixmap picture(64, 48);
+    picture.fill(Qt::darkCyan);
+    win.frameLabel()->setPixmap(picture);
+    QPointer<MyTimer> dialog = openTimer(&win);
+    setUp(dialog, true, 1, videoTime, 1);
+    QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
+    QSignalSpy records(dialog.data(), SIGNAL(doRecord(bool)));
+    start(dialog);
+    QVERIFY(waitUntil([&] { return starts.count() == 1; }, kPatience));
+    QCOMPARE(records.count(), 1);
+    const QString avi = starts.first().first().toString();
+
+    QMetaObject::invokeMethod(dialog, "recordingStatus", Q_ARG(QString, avi), Q_ARG(int, 1));
+    for (int i = 0; i < reports.size(); ++i) {
+        QMetaObject::invokeMethod(dialog, "videoTime", Q_ARG(double, reports[i]));
+        QCoreApplication::processEvents();
+        QVERIFY2(records.count() == (i < endsAt ? 1 : 2), qPrintable(QString("at %1 s").arg(reports[i])));
+    }
+    QCOMPARE(records.last().first().toBool(), false);
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
 }
 
 void TestTimedCapture::stopInEachState_data()
@@ -449,12 +504,14 @@ void TestTimedCapture::reportsCrossingStop()
     CaptureWindow *win = liveWindow();
     QVERIFY(win);
     const int listed = CaptureWindow::rows(win->videoGallery());
+    WrittenFrames written;
+    QVERIFY(written.found());
     QPointer<MyTimer> dialog = openTimer(win);
-    setUp(dialog, true, 0, 1, 3);
+    // Long enough that the series cannot end the recording itself before Stop.
+    setUp(dialog, true, 0, 99, 3);
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
     start(dialog);
-    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
-    QTest::qWait(300);
+    QVERIFY(waitUntil([&] { return win->blinkRunning() && written.total() >= 3; }, kPatience));
 
     // A time report past the length and an end already on their way.
     QMetaObject::invokeMethod(dialog, "videoTime", Qt::QueuedConnection, Q_ARG(double, 99.0));
@@ -478,6 +535,8 @@ void TestTimedCapture::intervalZeroKeepsEveryRecording()
     CaptureWindow *win = liveWindow();
     QVERIFY(win);
     const int listed = CaptureWindow::rows(win->videoGallery());
+    WrittenFrames written;
+    QVERIFY(written.found());
     QPointer<MyTimer> dialog = openTimer(win);
     setUp(dialog, true, 0, 1, 3);
     start(dialog);
@@ -486,6 +545,7 @@ void TestTimedCapture::intervalZeroKeepsEveryRecording()
     const QStringList videos = files("videos", "*.avi");
     QCOMPARE(videos.size(), 3);
     QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), videos);
+    QList<int> decoded;
     for (const QString &video : videos) {
         const QMap<QString, QString> probe = probeVideo(video);
         // A second of video at the rate it was written at, however slowly the machine ran.
@@ -493,7 +553,9 @@ void TestTimedCapture::intervalZeroKeepsEveryRecording()
         QVERIFY2(frameRate(probe) > 0 && frames >= frameRate(probe),
                  qPrintable(QString("%1: %2 frames at %3").arg(video).arg(frames).arg(probe.value("r_frame_rate"))));
         QCOMPARE(probe.value("nb_frames"), probe.value("nb_read_frames"));
+        decoded << frames;
     }
+    QCOMPARE(written.perRecording(), decoded);
 }
 
 // A manual recording that runs when the series' first recording is due is ended and listed, and
@@ -534,13 +596,18 @@ void TestTimedCapture::closingDuringRecording()
     QVERIFY(win);
     int listed = CaptureWindow::rows(win->videoGallery());
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
-    const QList<int> delays{0, 150, 400};
-    for (int i = 0; i < delays.size(); ++i) {
+    WrittenFrames written;
+    QVERIFY(written.found());
+    // Closed as soon as the recording is asked for, and after some of its frames.
+    const QList<int> framesBeforeClosing{0, 3, 10};
+    for (int i = 0; i < framesBeforeClosing.size(); ++i) {
         QPointer<MyTimer> dialog = openTimer(win);
-        setUp(dialog, true, 0, 5, 3);
+        // Long enough that the series cannot end the recording itself before the close.
+        setUp(dialog, true, 0, 99, 3);
         start(dialog);
         QVERIFY(waitUntil([&] { return starts.count() == i + 1; }, kPatience));
-        QTest::qWait(delays[i]);
+        const int before = written.total();
+        QVERIFY(waitUntil([&] { return written.total() >= before + framesBeforeClosing[i]; }, kPatience));
         if (i == 1)
             QTest::keyClick(dialog, Qt::Key_Escape);
         else
@@ -552,7 +619,7 @@ void TestTimedCapture::closingDuringRecording()
         listed += 1;
     }
     QTest::qWait(500);
-    QCOMPARE(starts.count(), delays.size());
+    QCOMPARE(starts.count(), framesBeforeClosing.size());
     QVERIFY(!win->action("actionVideo")->isChecked());
 }
 
@@ -689,8 +756,9 @@ void TestTimedCapture::lateTickStartsAtOnce()
     const int listed = CaptureWindow::rows(video ? win->videoGallery() : win->photoGallery());
     QPointer<MyTimer> dialog = openTimer(win);
     setUp(dialog, video, 1, 1, 1);
-    start(dialog, 1100);
-    QThread::msleep(2600);
+    // The GUI thread is held past the second after the start time.
+    start(dialog);
+    QThread::msleep(3100);
     QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
     QVERIFY(waitUntil([&] { return CaptureWindow::rows(video ? win->videoGallery() : win->photoGallery()) == listed + 1; },
                       kPatience));
@@ -704,18 +772,19 @@ void TestTimedCapture::programEndsDuringTimedRecording()
     live.reset();
     auto win = std::make_unique<CaptureWindow>();
     QVERIFY(win->waitForFrame(kPatience));
+    WrittenFrames written;
+    QVERIFY(written.found());
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
     MyTimer *dialog = openTimer(win.get());
-    setUp(dialog, true, 1, 20, 2);
+    setUp(dialog, true, 1, 99, 2);
     start(dialog);
-    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
-    QTest::qWait(300);
+    QVERIFY(waitUntil([&] { return win->blinkRunning() && written.total() >= 3; }, kPatience));
     const QString avi = starts.first().first().toString();
 
     win->w->close();
     win.reset();
 
-    QVERIFY(probeVideo(avi).value("nb_read_frames").toInt() > 0);
+    QCOMPARE(written.perRecording(), QList<int>{probeVideo(avi).value("nb_read_frames").toInt()});
     PhotoView reloaded(nullptr);
     reloaded.setObjectName("VideolistView");
     reloaded.loadList();

@@ -99,23 +99,30 @@ void TestCaptureThread::loopFillsBufferAndStops()
     QCOMPARE(frame.rows, 480);
     QCOMPARE(frame.type(), CV_8UC3);
 
+    // The loop finishes its pass, which may still queue a frame into the place just freed, and
+    // stops.
     thread.stopCaptureThread();
-    // The loop finishes the pass that was waiting for the place just freed, then stops.
     QVERIFY(thread.wait(hangTimeoutMs));
     QCOMPARE(log.count("Stopping capture thread..."), 1);
-    QCOMPARE(buffer.size(), 5);
 
     // The stop flag was cleared: the thread can run again.
     buffer.clearBuffer();
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(buffer.size() > 0, hangTimeoutMs);
     thread.stopCaptureThread();
+    const int atStop = buffer.size();
     // A producer that waits on the full buffer gets a place, so that it can see the request.
+    int taken = 0;
     QVERIFY(waitUntil([&] {
-        if (buffer.size() == 5)
+        if (buffer.size() == 5) {
             buffer.getFrame();
+            ++taken;
+        }
         return thread.wait(10);
     }));
+    // Once asked, the loop queues at most the frame of the pass in progress.
+    QVERIFY2(buffer.size() + taken - atStop <= 1,
+             qPrintable(QString("%1 queued after the stop").arg(buffer.size() + taken - atStop)));
     QCOMPARE(log.count("Stopping capture thread..."), 2);
 }
 

@@ -69,8 +69,7 @@ void TestController::teardownOfARunningPipeline()
         ++frames;
         lastSize = frame.size();
     });
-    controller->captureThread->start(QThread::IdlePriority);
-    controller->processingThread->start(QThread::InheritPriority);
+    startPipeline(controller);
     QVERIFY(waitUntil([&] { return frames >= 5; }, 30000));
     QCOMPARE(lastSize, QSize(640, 480));
 
@@ -92,8 +91,7 @@ void TestController::captureStopWithFullBuffer()
 {
     SimCameraEnv sim("pattern", "", "640x480");
     Controller controller(0, 5, 640, 480);
-    controller.captureThread->start(QThread::IdlePriority);
-    controller.processingThread->start(QThread::InheritPriority);
+    startPipeline(&controller);
     controller.stopProcessingThread();
     QVERIFY(!controller.processingThread->isRunning());
 

@@ -422,18 +422,28 @@ void TestProcessingThread::stopWhileWaitingForFrame()
     LogCapture log;
     Harness h(320, 240);
     const cv::Mat in = noise(320, 240, 1);
-    h.process(in);
-    // Past its sleep, the loop now waits on the empty buffer.
-    QTest::qWait(200);
+    // A request made while the loop still sleeps after its frame is seen at once, before the
+    // loop waits for the next one.  Which of the two the request meets depends on the load, so
+    // it is made again, after a longer pause each time, until it finds the loop waiting.
+    int stops = 0;
+    for (int pause = 100;; pause *= 2) {
+        QVERIFY(same(h.process(in), in));
+        QTest::qWait(pause);
+        h.thread.stopProcessingThread();
+        if (!h.thread.wait(300))
+            break;
+        ++stops;
+        QVERIFY2(pause < 10000, "the loop never waited for a frame: it saw every request at once");
+        h.thread.start();
+    }
+    QCOMPARE(log.count("Stopping processing thread..."), stops);
 
-    h.thread.stopProcessingThread();
     // The request is seen once a frame arrives and has been processed.
-    QVERIFY(!h.thread.wait(300));
-    QCOMPARE(log.count("Stopping processing thread..."), 0);
+    const int shown = h.frames.size();
     h.buffer.addFrame(in);
     QVERIFY(h.thread.wait(hangTimeoutMs));
-    QVERIFY(waitUntil([&] { return h.frames.size() == 2; }));
-    QCOMPARE(log.count("Stopping processing thread..."), 1);
+    QVERIFY(waitUntil([&] { return h.frames.size() == shown + 1; }));
+    QCOMPARE(log.count("Stopping processing thread..."), stops + 1);
 
     // The request was consumed: the thread runs again.
     h.thread.start();

@@ -289,8 +289,7 @@ void TestRecording::teardownWhileRecording()
     auto *controller = new Controller(0, 5, 640, 480);
     QVERIFY(controller->captureThread->isCameraOpen());
     Reports reports(controller->processingThread);
-    controller->captureThread->start(QThread::IdlePriority);
-    controller->processingThread->start(QThread::InheritPriority);
+    startPipeline(controller);
     QMetaObject::invokeMethod(controller->processingThread, "startAvi", Q_ARG(QString, file));
     QVERIFY(waitUntil([&] { return reports.times.size() >= 10; }, 60000));
 

@@ -25,6 +25,12 @@ int limitMs()
 
 } // namespace
 
+void startPipeline(Controller *c)
+{
+    c->captureThread->start(QThread::LowestPriority);
+    c->processingThread->start(QThread::InheritPriority);
+}
+
 void tearDownPipeline(Controller *c)
 {
     runBounded("pipeline teardown", [c] {
