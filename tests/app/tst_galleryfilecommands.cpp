@@ -265,7 +265,7 @@ std::unique_ptr<PhotoView> TestGalleryFileCommands::gallery(const QString &name,
     for (const QString &p : paths)
         view->addMediaFile(p);
     view->show();
-    if (!QTest::qWaitForWindowExposed(view.get()))
+    if (!QTest::qWaitForWindowExposed(view.get(), hangTimeoutMs))
         return nullptr;
     if (!paths.isEmpty())
         view->setCurrentIndex(itemModel(*view)->index(0, 0));

@@ -395,7 +395,7 @@ void TestGalleryList::thumbnailRule()
     // The thumbnail is what the view paints for the entry.
     view.resize(700, 300);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, hangTimeoutMs));
     const QImage shown = view.viewport()->grab().toImage();
     const QRect cell = view.visualRect(itemModel(view)->index(2, 0));
     int red = 0;

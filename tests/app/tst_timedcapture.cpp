@@ -136,6 +136,9 @@ private:
     CaptureWindow *liveWindow();
     MyTimer *openTimer(CaptureWindow *win);
     static void setUp(MyTimer *dialog, bool video, int interval, int videoTime, int total);
+    // Sets the start time ahead of now and presses Start: press() once, start() until the time
+    // is taken.
+    static void press(MyTimer *dialog, int aheadMs);
     static void start(MyTimer *dialog, int aheadMs = 1600);
     template<typename T> static T *part(MyTimer *dialog, const char *name)
     {
@@ -212,10 +215,23 @@ void TestTimedCapture::setUp(MyTimer *dialog, bool video, int interval, int vide
     part<QSpinBox>(dialog, "spinTotalNumber")->setValue(total);
 }
 
-void TestTimedCapture::start(MyTimer *dialog, int aheadMs)
+void TestTimedCapture::press(MyTimer *dialog, int aheadMs)
 {
     part<QDateTimeEdit>(dialog, "dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addMSecs(aheadMs));
     QTest::mouseClick(part<QPushButton>(dialog, "startButton"), Qt::LeftButton);
+}
+
+// A machine too busy to press Start within the margin gets the refusal of a time already past:
+// then the time is set again.
+void TestTimedCapture::start(MyTimer *dialog, int aheadMs)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        BoxAnswerer refusals;
+        press(dialog, aheadMs);
+        if (refusals.boxes.isEmpty())
+            return;
+    }
+    QFAIL("The start time was refused every time.");
 }
 
 bool TestTimedCapture::idle(MyTimer *dialog)
@@ -273,7 +289,7 @@ void TestTimedCapture::formAndStartTimeWarning()
     QSignalSpy captures(dialog.data(), SIGNAL(doCapture()));
     {
         BoxAnswerer answerer;
-        start(dialog, 500);
+        press(dialog, 500);
         QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, kPatience));
         QCOMPARE(answerer.boxes[0].title, QString("Warning"));
         QCOMPARE(answerer.boxes[0].text, QString("The start time must be later than the current system time!"));
