@@ -102,10 +102,23 @@ private:
     }
 };
 
-// A note placed at pos on a window's picture as a user places one, with the text typed into it;
-// it is still being edited.  The window is made active first, so that the note takes the
-// keyboard.  Null when no note took the focus.
-inline DiagramTextItem *typeNote(PreviewWindow *window, const QPointF &pos, const QString &text)
+// The states of a note still being typed in when the window closes or steps on: the text
+// typed, whether it was taken away again with Backspace, and whether that counts as a change
+// to ask about.
+inline void noteBeingTypedStates()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("erased");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("typed") << "abc" << false << true;
+    QTest::newRow("nothing typed yet") << "" << false << false;
+    QTest::newRow("typed, then erased") << "ab" << true << false;
+}
+
+// A note placed at pos on a window's picture as a user places one, with the text typed into it
+// (and, erased, taken away again with Backspace); it is still being edited.  The window is made
+// active first, so that the note takes the keyboard.  Null when no note took the focus.
+inline DiagramTextItem *typeNote(PreviewWindow *window, const QPointF &pos, const QString &text, bool erased = false)
 {
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window, hangTimeoutMs))
@@ -117,6 +130,8 @@ inline DiagramTextItem *typeNote(PreviewWindow *window, const QPointF &pos, cons
     auto *note = qgraphicsitem_cast<DiagramTextItem *>(sceneOf(window)->focusItem());
     if (note && !text.isEmpty())
         QTest::keyClicks(view->viewport(), text);
+    for (int i = 0; note && erased && i < text.size(); ++i)
+        QTest::keyClick(view->viewport(), Qt::Key_Backspace);
     return note;
 }
 

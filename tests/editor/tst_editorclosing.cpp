@@ -178,12 +178,7 @@ void TestEditorClosing::closesWithoutQuestionWhenNothingIsDrawn()
 
 void TestEditorClosing::noteBeingTypedWhenClosing_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("erased"); // the text taken away again with Backspace
-    QTest::addColumn<bool>("asks");
-    QTest::newRow("typed") << "abc" << false << true;
-    QTest::newRow("nothing typed yet") << "" << false << false;
-    QTest::newRow("typed, then erased") << "ab" << true << false;
+    noteBeingTypedStates();
 }
 
 // A note with text is an annotation to lose; one left empty is none, as when the user clicks
@@ -194,10 +189,8 @@ void TestEditorClosing::noteBeingTypedWhenClosing()
     QFETCH(bool, erased);
     QFETCH(bool, asks);
     QPointer<PreviewWindow> window = openPicture();
-    QPointer<DiagramTextItem> note = typeNote(window, QPointF(60, 60), text);
+    QPointer<DiagramTextItem> note = typeNote(window, QPointF(60, 60), text, erased);
     QVERIFY(note);
-    for (int i = 0; erased && i < text.size(); ++i)
-        QTest::keyClick(viewOf(window)->viewport(), Qt::Key_Backspace);
     QCOMPARE(note->toPlainText(), erased ? QString() : text);
     QVERIFY(note->hasFocus());
 

@@ -373,12 +373,7 @@ void TestEditorPaging::unfinishedMeasurementsEndWithThePicture()
 
 void TestEditorPaging::noteBeingTypedWhenStepping_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("erased"); // the text taken away again with Backspace
-    QTest::addColumn<bool>("asks");
-    QTest::newRow("typed") << "abc" << false << true;
-    QTest::newRow("nothing typed yet") << "" << false << false;
-    QTest::newRow("typed, then erased") << "ab" << true << false;
+    noteBeingTypedStates();
 }
 
 // A note still being typed is on the picture: stepping asks, and Discard takes it away.  One
@@ -390,10 +385,8 @@ void TestEditorPaging::noteBeingTypedWhenStepping()
     QFETCH(bool, asks);
     makeGallery();
     PreviewWindow *window = gallery->open(0);
-    QPointer<DiagramTextItem> note = typeNote(window, QPointF(60, 60), text);
+    QPointer<DiagramTextItem> note = typeNote(window, QPointF(60, 60), text, erased);
     QVERIFY(note);
-    for (int i = 0; erased && i < text.size(); ++i)
-        QTest::keyClick(viewOf(window)->viewport(), Qt::Key_Backspace);
     QCOMPARE(annotationCount(window), 1);
     QCOMPARE(note->toPlainText(), erased ? QString() : text);
     QVERIFY(note->hasFocus());
