@@ -73,9 +73,7 @@ bool recordWithPipeline(const QString &file, double seconds)
                      [&](double t) { recorded = t; });
     QObject::connect(controller.processingThread, &ProcessingThread::captureStatus, &context,
                      [&](const QString &, int status) { closed = closed || status == 0; });
-    // As the program does: on Linux the idle priority is SCHED_IDLE, which a busy machine starves.
-    controller.captureThread->start(QThread::LowestPriority);
-    controller.processingThread->start(QThread::InheritPriority);
+    startPipeline(&controller);
     const bool measured = waitUntil([&] { return frames > 20; }, 60000);
     QMetaObject::invokeMethod(controller.processingThread, "startAvi", Q_ARG(QString, file));
     const bool full = waitUntil([&] { return recorded >= seconds; }, 60000);
