@@ -65,7 +65,9 @@ void TestController::teardownOfARunningPipeline()
     auto *controller = new Controller(0, 5, 640, 480);
     int frames = 0;
     QSize lastSize;
-    connect(controller->processingThread, &ProcessingThread::newFrame, this, [&](const QImage &frame) {
+    // Frames still queued when the pipeline is gone go with this, not to a later test.
+    QObject context;
+    connect(controller->processingThread, &ProcessingThread::newFrame, &context, [&](const QImage &frame) {
         ++frames;
         lastSize = frame.size();
     });
