@@ -417,12 +417,7 @@ void MainWindow::connectToCamera(int width, int height)
     videoSizeChanged(inputWidth, inputHeight);
     settings->videoSize = QSize(inputWidth, inputHeight);
 
-    // Not idle: on Linux QThread::IdlePriority is SCHED_IDLE, which a busy machine starves for as
-    // long as it stays busy (the live view stops, closing waits).  LowestPriority gives a plain
-    // SCHED_OTHER thread at nice 0 there, the same as NormalPriority: Qt only moves a priority
-    // within SCHED_OTHER's range, which is just 0.
-    controller->captureThread->start(QThread::LowestPriority);
-    processing->start(QThread::InheritPriority);
+    startPipeline(controller);
 }
 
 // ---- live view and display options ----

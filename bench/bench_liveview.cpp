@@ -71,9 +71,7 @@ void BM_FrameInterval(benchmark::State &state)
     std::atomic<int> frames{0};
     QObject::connect(controller.processingThread, &ProcessingThread::newFrame, controller.processingThread,
                      [&frames](const QImage &) { ++frames; }, Qt::DirectConnection);
-    // As the main window starts them.
-    controller.captureThread->start(QThread::LowestPriority);
-    controller.processingThread->start(QThread::InheritPriority);
+    startPipeline(&controller);
     // The pipeline hands a frame out only while fewer than two wait for the GUI thread, which
     // this thread is: it takes them as the live view's event loop would, or none would follow.
     auto waitForFrames = [&frames](int count) {

@@ -5,6 +5,7 @@
 #include "processingthread.h"
 
 #include <QDebug>
+#include <QThread>
 
 Controller::Controller(int deviceNumber, int imageBufferSize, int width, int height)
     : QObject(nullptr)
@@ -74,4 +75,14 @@ int Controller::frameWidth()
 int Controller::frameHeight()
 {
     return captureThread->frameHeight();
+}
+
+void startPipeline(Controller *controller)
+{
+    // Not idle: on Linux QThread::IdlePriority is SCHED_IDLE, which a busy machine starves for as
+    // long as it stays busy (the live view stops, closing waits).  LowestPriority gives a plain
+    // SCHED_OTHER thread at nice 0 there, the same as NormalPriority: Qt only moves a priority
+    // within SCHED_OTHER's range, which is just 0.
+    controller->captureThread->start(QThread::LowestPriority);
+    controller->processingThread->start(QThread::InheritPriority);
 }

@@ -9,7 +9,8 @@ class ProcessingThread;
 
 // Builds and owns one camera pipeline: the frame buffer, the capture thread (which opens the
 // camera) and the processing thread.  It starts nothing; the main window starts the threads
-// and takes the pipeline down through it in an order in which no wait lasts for ever.
+// (through startPipeline) and takes the pipeline down through it in an order in which no wait
+// lasts for ever.
 class Controller : public QObject
 {
     Q_OBJECT
@@ -35,5 +36,8 @@ public:
 private:
     int imageBufferSize;
 };
+
+// Starts both threads of a pipeline at the priorities the program runs them at.
+void startPipeline(Controller *controller);
 
 #endif // CONTROLLER_H

@@ -25,12 +25,6 @@ int limitMs()
 
 } // namespace
 
-void startPipeline(Controller *c)
-{
-    c->captureThread->start(QThread::LowestPriority);
-    c->processingThread->start(QThread::InheritPriority);
-}
-
 void tearDownPipeline(Controller *c)
 {
     runBounded("pipeline teardown", [c] {

@@ -5,10 +5,6 @@
 
 class Controller;
 
-// Starts both threads of a pipeline at the priorities the main window starts them at, so that
-// a test's pipeline is scheduled like the program's.
-void startPipeline(Controller *controller);
-
 // The main window's teardown of a pipeline, step by step, for tests that drive a Controller
 // themselves.  The controller itself is left for the caller to delete.
 void tearDownPipeline(Controller *controller);
