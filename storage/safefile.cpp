@@ -32,8 +32,8 @@ bool SafeFile::open()
 
 bool SafeFile::write(const char *data, qint64 size)
 {
-    if (!file || !file->isOpen())
-        return fail(error.isEmpty() ? QCoreApplication::translate("SafeFile", "The file is not open.") : error);
+    if (!isOpen())
+        return false;
     // A full disk takes part of a write and refuses the rest; the refusal carries the reason.
     while (size > 0) {
         const qint64 n = file->write(data, size);
@@ -53,8 +53,8 @@ bool SafeFile::write(const QByteArray &bytes)
 
 bool SafeFile::commit()
 {
-    if (!file || !file->isOpen())
-        return fail(error.isEmpty() ? QCoreApplication::translate("SafeFile", "The file is not open.") : error);
+    if (!isOpen())
+        return false;
     const int fd = file->handle();
     // A file system may accept a write and find no room for it only when it syncs.  One that
     // cannot sync this file at all (EINVAL, EROFS) has nothing to report.
@@ -81,6 +81,16 @@ QString SafeFile::fileName() const
 QString SafeFile::errorString() const
 {
     return error;
+}
+
+bool SafeFile::isOpen()
+{
+    if (file && file->isOpen())
+        return true;
+    // Never opened, or failed since: the first failure is the reason.
+    if (error.isEmpty())
+        error = QCoreApplication::translate("SafeFile", "The file is not open.");
+    return false;
 }
 
 bool SafeFile::fail(const QString &reason)

@@ -45,6 +45,8 @@ public:
                            QString *errorString = nullptr);
 
 private:
+    // False, with the reason kept, when there is no open file to go on with.
+    bool isOpen();
     bool fail(const QString &reason);
 
     QString name;

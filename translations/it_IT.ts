@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="755"/>
+        <location filename="../app/mainwindow.cpp" line="752"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="522"/>
+        <location filename="../app/mainwindow.cpp" line="519"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="648"/>
+        <location filename="../app/mainwindow.cpp" line="645"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="879"/>
+        <location filename="../app/mainwindow.cpp" line="876"/>
         <source>About us...</source>
         <translation>Informazioni...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="746"/>
+        <location filename="../app/mainwindow.cpp" line="743"/>
         <source>Timer</source>
         <translation>Timer</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="888"/>
-        <location filename="../app/mainwindow.cpp" line="894"/>
+        <location filename="../app/mainwindow.cpp" line="885"/>
+        <location filename="../app/mainwindow.cpp" line="891"/>
         <source>Manual</source>
         <translation>Manuale</translation>
     </message>
@@ -445,9 +445,9 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="763"/>
-        <location filename="../app/mainwindow.cpp" line="774"/>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="760"/>
+        <location filename="../app/mainwindow.cpp" line="771"/>
+        <location filename="../app/mainwindow.cpp" line="782"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -457,49 +457,49 @@
         <translation>Nessun dispositivo rilevato, collegare il microscopio direttamente a una porta USB del PC!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="522"/>
+        <location filename="../app/mainwindow.cpp" line="519"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>Impossibile salvare la foto:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="528"/>
+        <location filename="../app/mainwindow.cpp" line="525"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Foto salvata senza ingrandimento: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="573"/>
+        <location filename="../app/mainwindow.cpp" line="570"/>
         <source>Select Image Files</source>
         <translation>Seleziona file immagine</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="574"/>
+        <location filename="../app/mainwindow.cpp" line="571"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>File JPEG (*.jpg);;File PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="648"/>
+        <location filename="../app/mainwindow.cpp" line="645"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>Impossibile registrare il video:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="746"/>
+        <location filename="../app/mainwindow.cpp" line="743"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>La fotocamera non fornisce immagini, quindi la serie temporizzata si è fermata.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="776"/>
-        <location filename="../app/mainwindow.cpp" line="787"/>
-        <location filename="../app/mainwindow.cpp" line="792"/>
-        <location filename="../app/mainwindow.cpp" line="847"/>
+        <location filename="../app/mainwindow.cpp" line="773"/>
+        <location filename="../app/mainwindow.cpp" line="784"/>
+        <location filename="../app/mainwindow.cpp" line="789"/>
+        <location filename="../app/mainwindow.cpp" line="844"/>
         <source>Magnification</source>
         <translation>Ingrandimento</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="788"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +510,21 @@ che l&apos;ingrandimento di visualizzazione attuale è adatto
 alle foto da scattare!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="793"/>
+        <location filename="../app/mainwindow.cpp" line="790"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nessun ingrandimento precedente rilevato,
 effettuare prima una calibrazione!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="889"/>
+        <location filename="../app/mainwindow.cpp" line="886"/>
         <source>There is no manual to open:
 %1</source>
         <translation>Nessun manuale da aprire:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="895"/>
+        <location filename="../app/mainwindow.cpp" line="892"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>Impossibile aprire il manuale:
@@ -1101,8 +1101,7 @@ Salvare le modifiche?</translation>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../storage/safefile.cpp" line="36"/>
-        <location filename="../storage/safefile.cpp" line="57"/>
+        <location filename="../storage/safefile.cpp" line="92"/>
         <source>The file is not open.</source>
         <translation>Il file non è aperto.</translation>
     </message>

@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="755"/>
+        <location filename="../app/mainwindow.cpp" line="752"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="522"/>
+        <location filename="../app/mainwindow.cpp" line="519"/>
         <source>Photo</source>
         <translation>사진</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="648"/>
+        <location filename="../app/mainwindow.cpp" line="645"/>
         <source>Video</source>
         <translation>동영상</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="879"/>
+        <location filename="../app/mainwindow.cpp" line="876"/>
         <source>About us...</source>
         <translation>정보...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="746"/>
+        <location filename="../app/mainwindow.cpp" line="743"/>
         <source>Timer</source>
         <translation>타이머</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="888"/>
-        <location filename="../app/mainwindow.cpp" line="894"/>
+        <location filename="../app/mainwindow.cpp" line="885"/>
+        <location filename="../app/mainwindow.cpp" line="891"/>
         <source>Manual</source>
         <translation>설명서</translation>
     </message>
@@ -445,9 +445,9 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="763"/>
-        <location filename="../app/mainwindow.cpp" line="774"/>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="760"/>
+        <location filename="../app/mainwindow.cpp" line="771"/>
+        <location filename="../app/mainwindow.cpp" line="782"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -457,49 +457,49 @@
         <translation>장치가 감지되지 않았습니다. 현미경을 PC의 USB 포트에 직접 연결하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="522"/>
+        <location filename="../app/mainwindow.cpp" line="519"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>사진을 저장할 수 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="528"/>
+        <location filename="../app/mainwindow.cpp" line="525"/>
         <source>Photo saved without magnification: %1</source>
         <translation>배율 없이 사진을 저장했습니다: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="573"/>
+        <location filename="../app/mainwindow.cpp" line="570"/>
         <source>Select Image Files</source>
         <translation>이미지 파일 선택</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="574"/>
+        <location filename="../app/mainwindow.cpp" line="571"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="648"/>
+        <location filename="../app/mainwindow.cpp" line="645"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>동영상을 녹화할 수 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="746"/>
+        <location filename="../app/mainwindow.cpp" line="743"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>카메라에서 영상이 나오지 않아 타이머 촬영을 중지했습니다.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="776"/>
-        <location filename="../app/mainwindow.cpp" line="787"/>
-        <location filename="../app/mainwindow.cpp" line="792"/>
-        <location filename="../app/mainwindow.cpp" line="847"/>
+        <location filename="../app/mainwindow.cpp" line="773"/>
+        <location filename="../app/mainwindow.cpp" line="784"/>
+        <location filename="../app/mainwindow.cpp" line="789"/>
+        <location filename="../app/mainwindow.cpp" line="844"/>
         <source>Magnification</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="788"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +510,21 @@ for pictures to be taken!</source>
 적합한지 확인하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="793"/>
+        <location filename="../app/mainwindow.cpp" line="790"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>이전 배율이 없습니다.
 먼저 보정을 실행하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="889"/>
+        <location filename="../app/mainwindow.cpp" line="886"/>
         <source>There is no manual to open:
 %1</source>
         <translation>열 설명서가 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="895"/>
+        <location filename="../app/mainwindow.cpp" line="892"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>설명서를 열 수 없습니다:
@@ -1098,8 +1098,7 @@ Do you want to save the changes?</source>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../storage/safefile.cpp" line="36"/>
-        <location filename="../storage/safefile.cpp" line="57"/>
+        <location filename="../storage/safefile.cpp" line="92"/>
         <source>The file is not open.</source>
         <translation>파일이 열려 있지 않습니다.</translation>
     </message>
