@@ -630,22 +630,7 @@ void MainWindow::requestStop()
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
-    if (Status < 0) {
-        // The recording could not be opened: nothing runs and there is nothing to list.  A
-        // start that waited for it would fail the same way.
-        if (aviFilename == recordingFile) {
-            recordingFile.clear();
-            stopAsked = false;
-            startWaiting = false;
-        }
-        disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
-        iconTimer->stop();
-        ui->actionVideo->setIcon(QIcon(QLatin1String(kVideoIcon)));
-        ui->actionVideo->setChecked(false);
-        QMessageBox::warning(this, tr("Video"), tr("The video could not be recorded:\n%1").arg(aviFilename));
-        return;
-    }
-    if (Status != 0) {
+    if (Status == ProcessingThread::RecordingStarted) {
         iconTimer->start(500);
         // A second start report without an end in between must not connect the blink twice,
         // which would flip the icon back within the same tick.
@@ -655,19 +640,54 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
     iconTimer->stop();
     ui->actionVideo->setIcon(QIcon(QLatin1String(kVideoIcon)));
-    if (!aviFilename.isEmpty()) {
+    const bool started = Status != ProcessingThread::RecordingNotOpened && Status != ProcessingThread::RecordingNoRoom;
+    if (started && !aviFilename.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ui->VideolistView->addMediaFile(aviFilename);
         QApplication::restoreOverrideCursor();
     }
-    if (!aviFilename.isEmpty() && aviFilename == recordingFile) {
+    const bool ours = !aviFilename.isEmpty() && aviFilename == recordingFile;
+    if (ours) {
         recordingFile.clear();
         stopAsked = false;
-        if (startWaiting) {
+    }
+    if (Status == ProcessingThread::RecordingClosed) {
+        if (ours && startWaiting) {
             startWaiting = false;
             startRecording();
         }
+        return;
     }
+    // Nothing more starts on its own after a recording that failed or was cut short; a start
+    // that waited for it would meet the same disk.
+    if (ours)
+        startWaiting = false;
+    if (!started) {
+        // Nothing was recorded: the picture saved for its icon goes too.
+        QFile::remove(aviFilename.left(aviFilename.size() - videoFileSuffix.size()) + QStringLiteral(".jpg"));
+    }
+    // With no recording left to stop, unchecking the action asks for nothing.
+    if (recordingFile.isEmpty())
+        ui->actionVideo->setChecked(false);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(aviFilename).absolutePath());
+    QString text;
+    switch (Status) {
+    case ProcessingThread::RecordingNoRoom:
+        text = tr("The video could not be recorded:\n%1\nThe disk holding this folder is almost full.").arg(folder);
+        break;
+    case ProcessingThread::RecordingStoppedDiskFull:
+        text = tr("The recording was stopped because the disk holding this folder is almost full:\n%1").arg(folder);
+        break;
+    case ProcessingThread::RecordingIncomplete:
+        text = tr("The recording was stopped because the disk holding this folder took no more of it:\n%1\n"
+                  "The video is incomplete:\n%2")
+                   .arg(folder, QDir::toNativeSeparators(aviFilename));
+        break;
+    default:
+        text = tr("The video could not be recorded:\n%1").arg(aviFilename);
+        break;
+    }
+    QMessageBox::warning(this, tr("Video"), text);
 }
 
 void MainWindow::doIconTimer()

@@ -192,10 +192,23 @@ void ProcessingThread::recordFrame()
     writer->write(frameCopy);
     emit videoTime(double(frameCount) / videoFps);
     ++frameCount;
-    if (!recording) {
-        writer.reset();
-        emit captureStatus(aviFileName, 0);
+    const bool stopAsked = !recording;
+    const RecordingWatch::Verdict verdict = watch.frameWritten(cv::Size(frameCopy.cols, frameCopy.rows));
+    if (!stopAsked && verdict == RecordingWatch::Room)
+        return;
+    // Never on unstored: a disk that fills ends the recording as a stop does, while the file
+    // can still be finished.
+    recording = false;
+    writer.reset();
+    int status = RecordingClosed;
+    if (!RecordingWatch::isComplete(aviFileName)) {
+        qDebug().noquote() << QStringLiteral("ERROR: Video file could not be finished: ") + aviFileName;
+        status = RecordingIncomplete;
+    } else if (verdict != RecordingWatch::Room) {
+        qDebug().noquote() << QStringLiteral("WARNING: Recording stopped, the disk is almost full: ") + aviFileName;
+        status = RecordingStoppedDiskFull;
     }
+    emit captureStatus(aviFileName, status);
 }
 
 void ProcessingThread::updateFPS(int timeElapsed)
@@ -253,21 +266,30 @@ void ProcessingThread::startAvi(QString fname)
     const QByteArray fileName = fname.toLocal8Bit();
     videoFps = int(fps);
     frameCount = 0;
+    const cv::Size size(inputWidth, inputHeight);
+    if (!RecordingWatch::hasRoom(fname, size, fps)) {
+        // Nothing is started that the disk could not hold.
+        parametersMutex.unlock();
+        qDebug().noquote() << QStringLiteral("ERROR: No room for video file ") + fname;
+        emit captureStatus(fname, RecordingNoRoom);
+        return;
+    }
     writer = std::make_unique<cv::VideoWriter>(fileName.toStdString(), cv::CAP_FFMPEG,
                                                cv::VideoWriter::fourcc('m', 'p', '4', 'v'), fps,
-                                               cv::Size(inputWidth, inputHeight), true);
+                                               size, true);
     if (!writer->isOpened()) {
         // Nothing will be written: say so rather than report a recording that does not exist.
         writer.reset();
         parametersMutex.unlock();
         qDebug().noquote() << QStringLiteral("ERROR: Could not open video file ") + fname;
-        emit captureStatus(fname, -1);
+        emit captureStatus(fname, RecordingNotOpened);
         return;
     }
+    watch.start(fname, size, fps);
     aviFileName = fname;
     recording = true;
     parametersMutex.unlock();
-    emit captureStatus(fname, 1);
+    emit captureStatus(fname, RecordingStarted);
 }
 
 void ProcessingThread::stopAvi()

@@ -3,6 +3,7 @@
 
 #include "processingflags.h"
 #include "processingsettings.h"
+#include "recordingwatch.h"
 #include "taskdata.h"
 
 #include <QElapsedTimer>
@@ -32,6 +33,20 @@ class ProcessingThread : public QThread
     Q_OBJECT
 
 public:
+    // The second argument of captureStatus.
+    enum RecordingStatus {
+        RecordingStarted = 1,
+        RecordingClosed = 0,
+        // Nothing recorded, no file: the writer could not open the file, or the disk holding
+        // it has less room than a recording needs.
+        RecordingNotOpened = -1,
+        RecordingNoRoom = -2,
+        // Closed early, and complete: the disk holding the file was almost full.
+        RecordingStoppedDiskFull = -3,
+        // Closed, but not finished: the disk took no more of it, and what is there may not play.
+        RecordingIncomplete = -4
+    };
+
     ProcessingThread(ImageBuffer *imageBuffer, int inputWidth, int inputHeight);
     ~ProcessingThread() override;
 
@@ -42,8 +57,7 @@ public:
 
 signals:
     void newFrame(QImage frame);
-    // (file, 1) a recording started, (file, 0) its file was closed,
-    // (file, -1) the file could not be opened: nothing is recorded.
+    // (file, RecordingStatus): started, then closed (as asked, or early), or not started at all.
     void captureStatus(QString, int);
     void videoTime(double);
 
@@ -100,6 +114,7 @@ private:
     std::unique_ptr<cv::VideoWriter> writer;
     int videoFps = 0;
     unsigned int frameCount = 0;
+    RecordingWatch watch;
     // The display images' memory, which comes back as the live view lets go of each.
     std::shared_ptr<FramePool> displayMemory;
     // Frames sent to the GUI thread that its event loop has not reached yet.

@@ -1,6 +1,7 @@
 // The Video command with the real pipeline and the simulated microscope: the picture and the
 // video it writes, the blinking icon, the video gallery, and recordings that cannot be made.
 #include "globelsettings.h"
+#include "playeddisk.h"
 #include "simcamera.h"
 #include "startup.h"
 #include "tst_capturewindow.h"
@@ -27,6 +28,8 @@ private slots:
     void closingDuringRecordingFinishesFile();
     void fileThatCannotBeOpened();
     void endReportWithoutFile();
+    void diskFullAtStart();
+    void diskFillingStopsRecording();
 
 private:
     QTemporaryDir sysfs;
@@ -235,6 +238,84 @@ void TestRecordingCommands::endReportWithoutFile()
     QVERIFY(!win.blinkRunning());
     QVERIFY(showsPicture(video, kVideoIcon));
     QCOMPARE(CaptureWindow::rows(win.videoGallery()), 0);
+}
+
+// Too little room for a recording: nothing starts, nothing is left behind or listed, and the
+// message says where and why.
+void TestRecordingCommands::diskFullAtStart()
+{
+    SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
+    const QString videoDir = GlobelSettings::instance()->videoDir;
+    PlayedDisk disk(5 * PlayedDisk::MiB);
+    CaptureWindow win;
+    QAction *video = win.action("actionVideo");
+    QVERIFY(win.waitForFrame());
+    QSignalSpy stops(win.w.get(), SIGNAL(stopCapture()));
+    BoxWatcher watcher;
+    ModalCloser closer;
+
+    video->trigger();
+    QVERIFY(waitUntil([&] { return closer.closed() == 1; }));
+    QCOMPARE(closer.texts(), QStringList{"The video could not be recorded:\n" + QDir::toNativeSeparators(videoDir)
+                                         + "\nThe disk holding this folder is almost full."});
+    QCOMPARE(watcher.boxes.value(0).title, QStringLiteral("Video"));
+    QCOMPARE(watcher.boxes.value(0).icon, QMessageBox::Warning);
+    QVERIFY(!video->isChecked());
+    QVERIFY(!win.blinkRunning());
+    QCOMPARE(stops.count(), 0);
+    QTest::qWait(300);
+    QCOMPARE(CaptureWindow::rows(win.videoGallery()), 0);
+    QCOMPARE(QDir(videoDir).entryList(QDir::Files), QStringList());
+    QCOMPARE(closer.closed(), 1);
+}
+
+// The disk fills while the recording runs: it stops by itself, whole, listed, and says why.
+void TestRecordingCommands::diskFillingStopsRecording()
+{
+    SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
+    const QString videoDir = GlobelSettings::instance()->videoDir;
+    PlayedDisk disk(100 * PlayedDisk::MiB);
+    CaptureWindow win;
+    QAction *video = win.action("actionVideo");
+    QVERIFY(win.waitForFrame());
+    WrittenFrames written;
+    QVERIFY(written.found());
+    QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
+    QSignalSpy stops(win.w.get(), SIGNAL(stopCapture()));
+    BoxWatcher watcher;
+    ModalCloser closer;
+
+    video->trigger();
+    QVERIFY(waitUntil([&] { return win.blinkRunning() && written.total() >= 3; }));
+    const QString avi = starts.first().first().toString();
+    PlayedDisk::free() = 10 * PlayedDisk::MiB;
+
+    QVERIFY(waitUntil([&] { return closer.closed() == 1; }));
+    QCOMPARE(closer.texts(), QStringList{"The recording was stopped because the disk holding this folder is almost "
+                                         "full:\n" + QDir::toNativeSeparators(videoDir)});
+    QCOMPARE(watcher.boxes.value(0).icon, QMessageBox::Warning);
+    QVERIFY(!video->isChecked());
+    QVERIFY(!win.blinkRunning());
+    QVERIFY(showsPicture(video, kVideoIcon));
+    QCOMPARE(stops.count(), 0);
+    QCOMPARE(CaptureWindow::paths(win.videoGallery()), QStringList{avi});
+
+    // Playable from its start to its last frame: every frame the pipeline wrote is in it.
+    const QMap<QString, QString> probe = probeVideo(avi);
+    QVERIFY2(probe.value("duration").toDouble() > 0, qPrintable(probe.value("duration")));
+    const int decoded = probe.value("nb_read_frames").toInt();
+    QCOMPARE(probe.value("nb_frames").toInt(), decoded);
+    QCOMPARE(written.perRecording(), QList<int>{decoded});
+
+    // Unchecking the action again asks for nothing; with room again, a recording starts.
+    QMetaObject::invokeMethod(win.w.get(), "doCaptureVideo", Q_ARG(bool, false));
+    QCOMPARE(stops.count(), 0);
+    PlayedDisk::free() = 100 * PlayedDisk::MiB;
+    video->trigger();
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
+    video->trigger();
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win.videoGallery()) == 2; }));
+    QCOMPARE(closer.closed(), 1);
 }
 
 QTEST_MAIN(TestRecordingCommands)

@@ -6,6 +6,7 @@
 #include "globelsettings.h"
 #include "logcapture.h"
 #include "mytimer.h"
+#include "playeddisk.h"
 #include "simcamera.h"
 #include "startup.h"
 #include "tst_capturewindow.h"
@@ -125,6 +126,7 @@ private slots:
     void closingDuringRecording();
     void closingWhileReportsArrive();
     void failingPhotoStopsSeries();
+    void diskFillingStopsSeries();
     void seriesWithoutPicture_data();
     void seriesWithoutPicture();
     void dialogOpenedBeforeConnection();
@@ -689,6 +691,35 @@ void TestTimedCapture::failingPhotoStopsSeries()
     QCOMPARE(captures.count(), 1);
     QVERIFY(dialog && idle(dialog));
     QCOMPARE(CaptureWindow::rows(win->photoGallery()), listed);
+    dialog->close();
+}
+
+// The disk fills during the first recording of a series: it stops, is listed, the message says
+// why, and the series stops with it instead of starting its next recording.
+void TestTimedCapture::diskFillingStopsSeries()
+{
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    PlayedDisk disk(100 * PlayedDisk::MiB);
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, true, 1, 60, 3);
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    start(dialog);
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
+
+    BoxAnswerer answerer;
+    PlayedDisk::free() = 10 * PlayedDisk::MiB;
+    QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, kPatience));
+    QVERIFY(answerer.boxes[0].text.startsWith("The recording was stopped because the disk holding this folder is almost full"));
+    QVERIFY(waitUntil([&] { return dialog && idle(dialog); }, kPatience));
+    QCOMPARE(CaptureWindow::rows(win->videoGallery()), listed + 1);
+    // Past the interval no further recording has started.
+    QTest::qWait(2500);
+    QCOMPARE(starts.count(), 1);
+    QVERIFY(!win->blinkRunning());
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(dialog && idle(dialog));
     dialog->close();
 }
 

@@ -3,11 +3,15 @@
 #include "imagebuffer.h"
 #include "logcapture.h"
 #include "pipelineteardown.h"
+#include "playeddisk.h"
 #include "probevideo.h"
+#include "filesizelimit.h"
 #include "processingthread.h"
+#include "recordingwatch.h"
 #include "simcamera.h"
 #include "testutil.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -106,6 +110,8 @@ public:
 };
 
 
+constexpr qint64 kMiB = PlayedDisk::MiB;
+
 int loggedRate(const LogCapture &log, int from)
 {
     const QStringList lines = log.messages().mid(from);
@@ -130,6 +136,11 @@ private slots:
     void unopenableFile();
     void teardownWhileRecording_data();
     void teardownWhileRecording();
+    void reserve_data();
+    void reserve();
+    void noRoomToStart();
+    void diskFillingStopsRecording();
+    void fileThatStopsGrowing();
 
 private:
     QTemporaryDir dir;
@@ -306,6 +317,134 @@ void TestRecording::teardownWhileRecording()
     QCOMPARE(info.value("width").toInt(), 640);
     QCOMPARE(info.value("nb_read_frames").toInt(), reports.times.size());
     QCOMPARE(readBack(file).size(), reports.times.size());
+}
+
+void TestRecording::reserve_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<quint64>("frames");
+    QTest::addColumn<qint64>("reserve");
+    // Four seconds at a third of a byte a pixel, 16 bytes of index a frame, 16 to 64 MiB.
+    QTest::newRow("small: the floor") << 640 << 480 << 30.0 << quint64(0) << 16 * kMiB;
+    QTest::newRow("5 Mpixel at 9 fps") << 2592 << 1944 << 9.0 << quint64(0) << qint64(60466176);
+    QTest::newRow("its index after a while") << 2592 << 1944 << 9.0 << quint64(100000) << qint64(62066176);
+    QTest::newRow("5 Mpixel at 30 fps: the cap") << 2592 << 1944 << 30.0 << quint64(0) << 64 * kMiB;
+    QTest::newRow("hours of index: the cap") << 640 << 480 << 30.0 << quint64(10000000) << 64 * kMiB;
+}
+
+void TestRecording::reserve()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, fps);
+    QFETCH(quint64, frames);
+    QFETCH(qint64, reserve);
+    QCOMPARE(RecordingWatch::reserve(cv::Size(width, height), fps, frames), reserve);
+    // So a recording always starts with 100 MiB free, and needs more than its reserve.
+    PlayedDisk disk(100 * kMiB);
+    QVERIFY(RecordingWatch::hasRoom(dir.filePath("x.avi"), cv::Size(width, height), fps));
+    PlayedDisk::free() = RecordingWatch::reserve(cv::Size(width, height), fps);
+    QVERIFY(!RecordingWatch::hasRoom(dir.filePath("x.avi"), cv::Size(width, height), fps));
+}
+
+void TestRecording::noRoomToStart()
+{
+    const QString refused = dir.filePath("refused.avi");
+    const QString later = dir.filePath("later.avi");
+    LogCapture log;
+    PlayedDisk disk(16 * kMiB);
+    Harness h(640, 480);
+
+    h.startAvi(refused);
+    QCOMPARE(h.reports.statuses, QList<Status>{Status(refused, ProcessingThread::RecordingNoRoom)});
+    QVERIFY(log.contains("ERROR: No room for video file " + refused));
+    QVERIFY(h.process(scene(640, 480, 0)));
+    QVERIFY(h.process(scene(640, 480, 1)));
+    QCOMPARE(h.reports.times.size(), 0);
+    QVERIFY(!QFileInfo::exists(refused));
+
+    // With room again, a recording starts as usual.
+    PlayedDisk::free() = 100 * kMiB;
+    h.startAvi(later);
+    QVERIFY(h.process(scene(640, 480, 2)));
+    h.stopAvi();
+    QVERIFY(h.process(scene(640, 480, 3)));
+    h.stop();
+    QCOMPARE(h.reports.statuses.mid(1), (QList<Status>{Status(later, 1), Status(later, 0)}));
+    QCOMPARE(probeVideo(later).value("nb_read_frames").toInt(), 2);
+}
+
+// The free space falls below the reserve while the recording runs: it ends as a stop ends it,
+// whole and playable, and says why.
+void TestRecording::diskFillingStopsRecording()
+{
+    const QString file = dir.filePath("filling.avi");
+    LogCapture log;
+    PlayedDisk disk(100 * kMiB);
+    Harness h(640, 480);
+    h.startAvi(file);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(h.process(scene(640, 480, i)));
+    QCOMPARE(h.reports.statuses, QList<Status>{Status(file, 1)});
+
+    PlayedDisk::free() = 10 * kMiB;
+    // The watch looks twice a second: frames go on until it has.
+    const QDeadlineTimer hang(hangTimeoutMs);
+    for (int i = 5; h.reports.statuses.size() < 2; ++i) {
+        QVERIFY2(!hang.hasExpired(), "the recording ran on");
+        QVERIFY(h.process(scene(640, 480, i)));
+    }
+    const int written = h.reports.times.size();
+    QVERIFY(h.process(scene(640, 480, 0)));
+    h.stop();
+    QCOMPARE(h.reports.statuses, (QList<Status>{Status(file, 1), Status(file, ProcessingThread::RecordingStoppedDiskFull)}));
+    QCOMPARE(h.reports.times.size(), written);
+    QVERIFY(log.contains("WARNING: Recording stopped, the disk is almost full: " + file));
+    QVERIFY(RecordingWatch::isComplete(file));
+    const QMap<QString, QString> info = probeVideo(file);
+    QCOMPARE(info.value("nb_read_frames").toInt(), written);
+    QCOMPARE(info.value("nb_frames").toInt(), written);
+    QCOMPARE(readBack(file).size(), written);
+
+    // A stop asked for now finds nothing to stop.
+    h.stopAvi();
+    QCoreApplication::processEvents();
+    QCOMPARE(h.reports.statuses.size(), 2);
+}
+
+// A disk that refuses the file's data with room to spare (here a file size limit, as a quota or
+// a file system's largest file gives it): the file stops growing, and the recording stops and
+// says that its file is incomplete.
+void TestRecording::fileThatStopsGrowing()
+{
+    // Large frames, so that few of them fill the writer's blocks.
+    const int w = 2592, hgt = 1944;
+    const QString file = dir.filePath("refused data.avi");
+    LogCapture log;
+    {
+        Harness h(w, hgt);
+        h.startAvi(file);
+        int i = 0;
+        while (QFileInfo(file).size() == 0) {
+            QVERIFY2(i < 1000, "the file never grew");
+            QVERIFY(h.process(scene(w, hgt, i++)));
+        }
+        FileSizeLimit limit(QFileInfo(file).size() + 1000);
+        // A few dozen frames of this size are more than a block holds; they take a while on a
+        // slow machine.
+        const QDeadlineTimer hang(4 * hangTimeoutMs);
+        for (; h.reports.statuses.size() < 2; ++i) {
+            QVERIFY2(!hang.hasExpired(), "the recording ran on");
+            QVERIFY(h.process(scene(w, hgt, i)));
+        }
+        h.stop();
+        QCOMPARE(h.reports.statuses,
+                 (QList<Status>{Status(file, 1), Status(file, ProcessingThread::RecordingIncomplete)}));
+    }
+    QVERIFY(log.contains("ERROR: Video file could not be finished: " + file));
+    QVERIFY(!RecordingWatch::isComplete(file));
 }
 
 QTEST_GUILESS_MAIN(TestRecording)
