@@ -1,9 +1,11 @@
 // One processing pass (copy into the working image, date-and-time stamp, conversion for
-// display) beside a memcpy of the same bytes, and the recording's cost per written frame beside
-// FFmpeg's own mpeg4 encoder fed the same raw frames, both measured in the same run.
+// display) beside a memcpy of the same bytes, the recording's cost per written frame beside
+// FFmpeg's own mpeg4 encoder fed the same raw frames, and the recording with its disk watch
+// beside the recording without it, all measured in the same run.
 #include "framepool.h"
 #include "mattoqimage.h"
 #include "processingthread.h"
+#include "recordingwatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,14 +116,24 @@ void BM_ProcessingPassVsMemcpy(benchmark::State &state)
 constexpr int kRecordedFrames = 60;
 constexpr double kRate = 15.0;
 
-double recordWithOpenCv(const std::vector<cv::Mat> &frames, const QString &file)
+// As the processing loop records: with the watch, each frame is followed by its look at the
+// disk and the file, and the finished file is checked.
+double recordWithOpenCv(const std::vector<cv::Mat> &frames, const QString &file, bool watched = false)
 {
     const Clock::time_point t = Clock::now();
     cv::VideoWriter writer(file.toStdString(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('m', 'p', '4', 'v'), kRate,
                            frames.front().size(), true);
-    for (const cv::Mat &frame : frames)
+    RecordingWatch watch;
+    if (watched && RecordingWatch::hasRoom(file, frames.front().size(), kRate))
+        watch.start(file, frames.front().size(), kRate);
+    for (const cv::Mat &frame : frames) {
         writer.write(frame);
+        if (watched)
+            benchmark::DoNotOptimize(watch.frameWritten(frame.size()));
+    }
     writer.release();
+    if (watched)
+        benchmark::DoNotOptimize(RecordingWatch::isComplete(file));
     return seconds(t);
 }
 
@@ -169,6 +181,29 @@ void BM_RecordingVsFfmpeg(benchmark::State &state)
     state.counters["ratio"] = openCvTime / ffmpegTime;
 }
 
+// The same frames recorded with and without the watch, in turns within the run.
+void BM_RecordingWithWatch(benchmark::State &state)
+{
+    const std::vector<cv::Mat> frames = sceneFrames(int(state.range(0)), int(state.range(1)), kRecordedFrames);
+    QTemporaryDir dir;
+    double watchedTime = 0, plainTime = 0;
+    bool first = true;
+    for (auto _ : state) {
+        if (first) {
+            watchedTime += recordWithOpenCv(frames, dir.filePath("watched.avi"), true);
+            plainTime += recordWithOpenCv(frames, dir.filePath("plain.avi"));
+        } else {
+            plainTime += recordWithOpenCv(frames, dir.filePath("plain.avi"));
+            watchedTime += recordWithOpenCv(frames, dir.filePath("watched.avi"), true);
+        }
+        first = !first;
+    }
+    const double written = double(state.iterations()) * kRecordedFrames;
+    state.counters["watched_fps"] = written / watchedTime;
+    state.counters["plain_fps"] = written / plainTime;
+    state.counters["ratio"] = watchedTime / plainTime;
+}
+
 } // namespace
 
 BENCHMARK(BM_ProcessingPassVsMemcpy)->Args({1280, 1024})->Args({2592, 1944})->Unit(benchmark::kMicrosecond);
@@ -178,5 +213,12 @@ BENCHMARK(BM_RecordingVsFfmpeg)
     ->Args({1280, 1024, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+BENCHMARK(BM_RecordingWithWatch)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 1024})
+    ->Args({2592, 1944})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 BENCHMARK_MAIN();
