@@ -24,6 +24,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -577,10 +578,30 @@ bool PreviewWindow::saveImage(const QString &caption, const QString &filter)
     QString error;
     if (saveRendered(name, &error))
         return true;
-    QMessageBox::warning(this, tr("Save"), tr("The picture could not be saved as\n%1\n%2\nChoose a name ending in "
-                                              ".jpg, .bmp, .png or .tif in a folder you can write to.")
-                                               .arg(QDir::toNativeSeparators(name), error));
+    QMessageBox::warning(this, tr("Save"), saveFailureText(name, error));
     return false;
+}
+
+QString PreviewWindow::saveFailureText(const QString &name, const QString &error)
+{
+    // Advice only where it can be what went wrong: on a full disk the name and the folder were
+    // fine, and the system's reason says all there is.
+    const QFileInfo file(name);
+    const bool unknownFormat =
+        !QImageWriter::supportedImageFormats().contains(file.suffix().toLower().toLatin1());
+    const QFileInfo folder(file.absolutePath());
+    const bool folderUnwritable = !folder.isDir() || !folder.isWritable();
+    const QString shown = QDir::toNativeSeparators(name);
+    if (unknownFormat && folderUnwritable)
+        return tr("The picture could not be saved as\n%1\n%2\nChoose a name ending in "
+                  ".jpg, .bmp, .png or .tif in a folder you can write to.")
+            .arg(shown, error);
+    if (unknownFormat)
+        return tr("The picture could not be saved as\n%1\n%2\nChoose a name ending in .jpg, .bmp, .png or .tif.")
+            .arg(shown, error);
+    if (folderUnwritable)
+        return tr("The picture could not be saved as\n%1\n%2\nChoose a folder you can write to.").arg(shown, error);
+    return tr("The picture could not be saved as\n%1\n%2").arg(shown, error);
 }
 
 QString PreviewWindow::askSaveName(const QString &caption, const QString &filter)

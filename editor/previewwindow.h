@@ -107,6 +107,9 @@ private:
     void writeBackMagnification();
     // Asks for a name and saves the annotated picture; false when nothing was saved.
     bool saveImage(const QString &caption, const QString &filter);
+    // What a failed save tells the user: the name, the reason, and advice on the name's suffix
+    // or the folder only when that can be the cause.
+    static QString saveFailureText(const QString &name, const QString &error);
     QString askSaveName(const QString &caption, const QString &filter);
     // The "Save" tool's dialog, also offered when closing with annotations.
     bool saveImageAs();

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <sched.h>
+
 namespace {
 
 
@@ -38,6 +41,7 @@ private slots:
     void workingSizeIsTheDeliveredOne();
     void teardownOfARunningPipeline();
     void captureStopWithFullBuffer();
+    void captureThreadIsNotIdle();
     void teardownWithoutCamera();
 };
 
@@ -110,6 +114,24 @@ void TestController::captureStopWithFullBuffer()
     controller.disconnectCamera();
     controller.deleteProcessingThread();
     controller.deleteCaptureThread();
+}
+
+// SCHED_IDLE (what QThread::IdlePriority gives on Linux) is starved for as long as the machine is
+// busy: the live view would stop and closing would wait.  Read by the thread itself, as the
+// system schedules it once started.
+void TestController::captureThreadIsNotIdle()
+{
+    SimCameraEnv sim("pattern", "", "640x480");
+    Controller controller(0, 5, 640, 480);
+    std::atomic<int> policy{-2}; // -2: not started yet
+    connect(controller.captureThread, &QThread::started, controller.captureThread,
+            [&policy] { policy = sched_getscheduler(0); }, Qt::DirectConnection);
+    startPipeline(&controller);
+    QVERIFY(waitUntil([&] { return policy != -2; }));
+    QVERIFY2(policy != -1, "sched_getscheduler failed");
+    QVERIFY2(policy != SCHED_IDLE, qPrintable(QString("policy %1").arg(int(policy))));
+    QVERIFY(controller.captureThread->priority() != QThread::IdlePriority);
+    tearDownPipeline(&controller);
 }
 
 void TestController::teardownWithoutCamera()

@@ -3,7 +3,7 @@
 
 // An editor window opened the way the gallery opens it, in a gallery of its own, shown and
 // exposed, and what the tests read from its widgets: the view and its scene, the tool bars and
-// the buttons of the "Edit" bar.  And a note typed on a window's picture.
+// the buttons of the "Edit" bar.  And a note typed on a window's picture, and the typing ended.
 
 #include "diagramtextitem.h"
 #include "editorfixture.h"
@@ -102,17 +102,20 @@ private:
     }
 };
 
-// The states of a note still being typed in when the window closes or steps on: the text
-// typed, whether it was taken away again with Backspace, and whether that counts as a change
-// to ask about.
-inline void noteBeingTypedStates()
+// The states of a note on the picture when the window closes or steps on: the text typed,
+// whether it was taken away again with Backspace, whether the typing was finished (the user
+// clicked elsewhere, so the note lost the focus) or it is still being typed in, and whether that
+// counts as a change to ask about.
+inline void noteStates()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("erased");
+    QTest::addColumn<bool>("finished");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("typed") << "abc" << false << true;
-    QTest::newRow("nothing typed yet") << "" << false << false;
-    QTest::newRow("typed, then erased") << "ab" << true << false;
+    QTest::newRow("typed") << "abc" << false << false << true;
+    QTest::newRow("nothing typed yet") << "" << false << false << false;
+    QTest::newRow("typed, then erased") << "ab" << true << false << false;
+    QTest::newRow("typed, then clicked away") << "abc" << false << true << true;
 }
 
 // A note placed at pos on a window's picture as a user places one, with the text typed into it
@@ -133,6 +136,14 @@ inline DiagramTextItem *typeNote(PreviewWindow *window, const QPointF &pos, cons
     for (int i = 0; note && erased && i < text.size(); ++i)
         QTest::keyClick(view->viewport(), Qt::Key_Backspace);
     return note;
+}
+
+// A click on the picture at pos, away from any note, in the selection mode: as a user ends the
+// typing, the note being typed in loses the focus.
+inline void clickAway(PreviewWindow *window, const QPointF &pos)
+{
+    sceneOf(window)->setMode(DiagramScene::SelectItems);
+    clickAt(viewOf(window), pos);
 }
 
 } // namespace editortest

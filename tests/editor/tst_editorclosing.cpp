@@ -31,8 +31,8 @@ private slots:
     void closeAsksAboutAnnotations();
     void closesWithoutQuestionWhenNothingIsDrawn_data();
     void closesWithoutQuestionWhenNothingIsDrawn();
-    void noteBeingTypedWhenClosing_data();
-    void noteBeingTypedWhenClosing();
+    void noteWhenClosing_data();
+    void noteWhenClosing();
     void pictureThatCannotBeReadIsNotWritten_data();
     void pictureThatCannotBeReadIsNotWritten();
     void magnificationIsWrittenOnClose_data();
@@ -176,23 +176,26 @@ void TestEditorClosing::closesWithoutQuestionWhenNothingIsDrawn()
     QVERIFY(gallery->openEditors.isEmpty());
 }
 
-void TestEditorClosing::noteBeingTypedWhenClosing_data()
+void TestEditorClosing::noteWhenClosing_data()
 {
-    noteBeingTypedStates();
+    noteStates();
 }
 
-// A note with text is an annotation to lose; one left empty is none, as when the user clicks
-// away from it, and goes with the window.
-void TestEditorClosing::noteBeingTypedWhenClosing()
+// A note with text is an annotation to lose, whether it is still being typed in or not; one left
+// empty is none, as when the user clicks away from it, and goes with the window.
+void TestEditorClosing::noteWhenClosing()
 {
     QFETCH(QString, text);
     QFETCH(bool, erased);
+    QFETCH(bool, finished);
     QFETCH(bool, asks);
     QPointer<PreviewWindow> window = openPicture();
     QPointer<DiagramTextItem> note = typeNote(window, QPointF(60, 60), text, erased);
     QVERIFY(note);
+    if (finished)
+        clickAway(window, QPointF(200, 150));
     QCOMPARE(note->toPlainText(), erased ? QString() : text);
-    QVERIFY(note->hasFocus());
+    QCOMPARE(note->hasFocus(), !finished);
 
     ModalScript script;
     if (asks)

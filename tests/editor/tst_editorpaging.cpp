@@ -54,8 +54,8 @@ private slots:
     void shrunkenGalleryIsNotLeftBehind();
     void unfinishedMeasurementsEndWithThePicture_data();
     void unfinishedMeasurementsEndWithThePicture();
-    void noteBeingTypedWhenStepping_data();
-    void noteBeingTypedWhenStepping();
+    void noteWhenStepping_data();
+    void noteWhenStepping();
     void windowThatLostItsEntryLeavesTheOther();
     void galleryOpensANewEditorForThePictureLeft();
     void changedMagnificationReachesTheFile_data();
@@ -371,35 +371,49 @@ void TestEditorPaging::unfinishedMeasurementsEndWithThePicture()
     }
 }
 
-void TestEditorPaging::noteBeingTypedWhenStepping_data()
+void TestEditorPaging::noteWhenStepping_data()
 {
-    noteBeingTypedStates();
+    noteStates();
 }
 
-// A note still being typed is on the picture: stepping asks, and Discard takes it away.  One
-// left empty is no change, as when the user clicks away from it: the next photo shows at once.
-void TestEditorPaging::noteBeingTypedWhenStepping()
+// A note with text is on the picture, whether it is still being typed in or not: stepping asks,
+// Cancel keeps it, and Discard takes it away.  One left empty is no change, as when the user
+// clicks away from it: the next photo shows at once.
+void TestEditorPaging::noteWhenStepping()
 {
     QFETCH(QString, text);
     QFETCH(bool, erased);
+    QFETCH(bool, finished);
     QFETCH(bool, asks);
     makeGallery();
     PreviewWindow *window = gallery->open(0);
     QPointer<DiagramTextItem> note = typeNote(window, QPointF(60, 60), text, erased);
     QVERIFY(note);
+    if (finished)
+        clickAway(window, QPointF(140, 110));
     QCOMPARE(annotationCount(window), 1);
     QCOMPARE(note->toPlainText(), erased ? QString() : text);
-    QVERIFY(note->hasFocus());
-    QCOMPARE(undoStackOf(window)->count(), 0);
+    QCOMPARE(note->hasFocus(), !finished);
+    // A finished note with text is recorded.
+    QCOMPARE(undoStackOf(window)->count(), finished ? 1 : 0);
 
     ModalScript script;
-    if (asks)
+    if (asks) {
+        script.add(ModalScript::button(QMessageBox::Cancel));
+        trigger(window, "Next");
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.unexpected(), 0);
+        compareUnsavedQuestion(script.met.value(0));
+        verifyShows(window, 0);
+        QVERIFY(note);
+        QCOMPARE(note->toPlainText(), text);
+        QCOMPARE(annotationCount(window), 1);
         script.add(ModalScript::button(QMessageBox::Discard));
+    }
     trigger(window, "Next");
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.unexpected(), 0);
-    if (asks)
-        compareUnsavedQuestion(script.met.value(0));
+    QCOMPARE(script.met.size(), asks ? 2 : 0);
     verifyShows(window, 1);
     QCOMPARE(annotationCount(window), 0);
     QCOMPARE(undoStackOf(window)->count(), 0);

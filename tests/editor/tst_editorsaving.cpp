@@ -212,27 +212,57 @@ void TestEditorSaving::nameWithoutSuffixTakesTheChosenType()
 void TestEditorSaving::failedSaveIsReported_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("magnification");
+    QTest::addColumn<int>("sizeLimit"); // bytes a file may have, as on a full disk; 0: no limit
+    QTest::addColumn<QString>("reason"); // %1: the name as shown
+    QTest::addColumn<QString>("advice"); // the line after the reason, if any
 
-    QTest::newRow("unknown suffix") << "annotated.xyz";
-    QTest::newRow("folder that cannot be written") << "plainfile/annotated.png";
+    const QString suffixAdvice = "\nChoose a name ending in .jpg, .bmp, .png or .tif.";
+    const QString folderAdvice = "\nChoose a folder you can write to.";
+    QTest::newRow("unknown suffix") << "annotated.xyz" << 12.5 << 0
+                                    << "Could not write %1: Unsupported image format" << suffixAdvice;
+    QTest::newRow("folder that is a plain file") << "plainfile/annotated.png" << 12.5 << 0
+                                                 << "Could not write %1: Not a directory" << folderAdvice;
+    QTest::newRow("missing folder") << "missing/annotated.png" << 12.5 << 0
+                                    << "Could not write %1: No such file or directory" << folderAdvice;
+    QTest::newRow("unknown suffix in a missing folder")
+        << "missing/annotated.xyz" << 12.5 << 0 << "Could not write %1: Unsupported image format"
+        << "\nChoose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.";
+    // The name and the folder were fine: the system's reason alone.
+    QTest::newRow("full disk") << "annotated.png" << 12.5 << 64 << "Could not write %1: File too large" << "";
+    QTest::newRow("magnification the format cannot hold")
+        << "annotated.jpg" << 5000.0 << 0
+        << "The magnification 5000 is too large: the largest magnification a JPG picture can hold is 1733.9." << "";
 }
 
 void TestEditorSaving::failedSaveIsReported()
 {
     QFETCH(QString, name);
-    PreviewWindow *window = openAnnotated(12.5);
+    QFETCH(double, magnification);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, reason);
+    QFETCH(QString, advice);
+    PreviewWindow *window = openAnnotated(magnification);
     writePlainFile(dir->filePath("plainfile"));
 
     const QString target = dir->filePath(name);
     ModalScript script{ModalScript::saveAs(target), ModalScript::button(QMessageBox::Ok)};
-    trigger(window, "Save");
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (sizeLimit > 0)
+            limit = std::make_unique<FileSizeLimit>(sizeLimit);
+        trigger(window, "Save");
+    }
 
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.met.size(), 2);
     QCOMPARE(script.met[1].kind, Met::MessageBox);
     QCOMPARE(script.met[1].icon, QMessageBox::Warning);
-    QVERIFY(!script.met[1].text.isEmpty());
+    const QString shown = QDir::toNativeSeparators(target);
+    QCOMPARE(script.met[1].text,
+             "The picture could not be saved as\n" + shown + "\n" + QString(reason).replace("%1", shown) + advice);
     QVERIFY(!QFile::exists(target));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"picture.png", "plainfile"}));
     QCOMPARE(annotationCount(window), 1);
 }
 
@@ -272,8 +302,9 @@ void TestEditorSaving::fileThatCannotBeCompletedIsReported()
     const Met report = script.met.last();
     QCOMPARE(report.kind, Met::MessageBox);
     QCOMPARE(report.icon, QMessageBox::Warning);
-    QVERIFY2(report.text.contains(QDir::toNativeSeparators(target)), qPrintable(report.text));
-    QVERIFY2(report.text.contains("File too large"), qPrintable(report.text));
+    // The name and the folder were fine: no advice about them.
+    const QString shown = QDir::toNativeSeparators(target);
+    QCOMPARE(report.text, "The picture could not be saved as\n" + shown + "\nCould not write " + shown + ": File too large");
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.png"});
     flushDeletes();
     QVERIFY(window);
