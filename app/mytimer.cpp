@@ -168,8 +168,8 @@ void MyTimer::recordingStatus(QString aviFilename, int status)
         }
         return;
     }
-    // It could not be recorded (the main window says so), or it was ended from outside the
-    // series: the series stops.
+    // It could not be recorded, or it was cut short by a disk that filled (the main window says
+    // so), or it was ended from outside the series: the series stops.
     recording = Recording::None;
     recordingFile.clear();
     Stop();

@@ -204,7 +204,7 @@ void ProcessingThread::recordFrame()
     if (!RecordingWatch::isComplete(aviFileName)) {
         qDebug().noquote() << QStringLiteral("ERROR: Video file could not be finished: ") + aviFileName;
         status = RecordingIncomplete;
-    } else if (verdict != RecordingWatch::Room) {
+    } else if (!stopAsked) {
         qDebug().noquote() << QStringLiteral("WARNING: Recording stopped, the disk is almost full: ") + aviFileName;
         status = RecordingStoppedDiskFull;
     }
