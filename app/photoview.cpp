@@ -56,9 +56,12 @@ QString thumbnailSource(const QString &path)
     return path;
 }
 
-// The icon of a thumbnail file, read only when it is first drawn or measured.  Reading every
-// thumbnail while the list loads would make a start with a long gallery wait for all of them;
-// the view asks only for the items it shows.
+// The icon of a thumbnail file, read only when it is first drawn.  Reading every thumbnail while
+// the list loads would make a start with a long gallery wait for all of them; the view asks only
+// for the items it shows.
+// Every entry takes the room it is given, whatever its picture's shape and even without one:
+// the view sizes all entries after a single one, so an entry measured by its own picture (a
+// wide one, or none at all) would squeeze every other entry and hide the names.
 class ThumbnailIconEngine : public QIconEngine
 {
 public:
@@ -74,7 +77,9 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        Q_UNUSED(mode)
+        Q_UNUSED(state)
+        return size;
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -95,8 +100,10 @@ public:
             arg->sizes = icon().availableSizes(arg->mode, arg->state);
             break;
         }
+        // Never null: an item view leaves out a null icon's room altogether.  An entry without
+        // a thumbnail still has no picture to offer (no available sizes) and paints nothing.
         case QIconEngine::IsNullHook:
-            *static_cast<bool *>(data) = icon().isNull();
+            *static_cast<bool *>(data) = false;
             break;
         default:
             QIconEngine::virtual_hook(id, data);
