@@ -244,12 +244,24 @@ PhotoView::PhotoView(QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, SIGNAL(customContextMenuRequested(const QPoint &)),
             this, SLOT(ShowContextMenu(const QPoint &)));
+
+    // Every change of the entries goes through the model.
+    const auto changed = [this] { listWritten = false; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(model, &QAbstractItemModel::modelReset, this, changed);
 }
 
-// Writes the list first, while every record is still there.
+// Writes the list first, while every record is still there, unless the closing main window has
+// already written these entries.  A message box here would run the event loop for widgets that
+// are half destroyed (the main window's, say), so a failure goes to the log instead.
 PhotoView::~PhotoView()
 {
-    saveList();
+    if (!listWritten) {
+        QString failure;
+        if (!writeList(&failure))
+            qWarning().noquote() << failure;
+    }
     qDeleteAll(records);
     records.clear();
 }
@@ -321,10 +333,20 @@ bool PhotoView::loadList()
     return true;
 }
 
-// The new list replaces the old one only once it has been written completely, so a failed
-// write (a full disk, a crash) leaves the previous list in place.
 bool PhotoView::saveList()
 {
+    QString failure;
+    if (writeList(&failure))
+        return true;
+    QMessageBox::warning(this, QString(), failure, QMessageBox::Ok);
+    return false;
+}
+
+// The new list replaces the old one only once it has been written completely, so a failed
+// write (a full disk, a crash) leaves the previous list in place.
+bool PhotoView::writeList(QString *failure)
+{
+    listWritten = true;
     QDir().mkpath(dataFolder());
 
     QBuffer list;
@@ -343,10 +365,8 @@ bool PhotoView::saveList()
     const bool saved = out.status() == QDataStream::Ok && SafeFile::writeFile(listFileName(), list.data(), &error);
     QApplication::restoreOverrideCursor();
 
-    if (!saved) {
-        QMessageBox::warning(this, QString(), tr("Cannot write file %1: %2.").arg(listFileName(), error),
-                             QMessageBox::Ok);
-    }
+    if (!saved)
+        *failure = tr("Cannot write file %1: %2.").arg(listFileName(), error);
     return saved;
 }
 

@@ -96,6 +96,8 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void unwritableFolderWarnsOncePerGallery();
+    void writtenListIsWrittenAgainOnlyWhenChanged_data();
+    void writtenListIsWrittenAgainOnlyWhenChanged();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void thumbnailRule();
@@ -301,12 +303,15 @@ void TestGalleryList::damagedFiles()
 }
 
 // A plain file where the data folder should be: neither the folder nor a list file can be made.
+// A gallery destroyed with its list unwritten says so once in the log and opens no message box,
+// as it may be going with a window that is already half destroyed.
 void TestGalleryList::unwritableFolderWarnsOncePerGallery()
 {
     QDir().mkpath(QFileInfo(folder).path());
     QVERIFY(writeFileBytes(folder, "in the way"));
 
     ModalCloser closer;
+    LogCapture log;
     {
         auto *photos = new PhotoView(nullptr);
         photos->setObjectName("PhotolistView");
@@ -318,12 +323,57 @@ void TestGalleryList::unwritableFolderWarnsOncePerGallery()
         delete photos;
         delete videos;
     }
-    QCOMPARE(closer.closed(), 2);
-    const QStringList texts = closer.texts();
+    QCOMPARE(closer.closed(), 0);
+    const QStringList texts = listWriteWarnings(log);
+    QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[0].startsWith("Cannot write file " + folder + "/PhotolistView.db: "), qPrintable(texts[0]));
     QVERIFY2(texts[1].startsWith("Cannot write file " + folder + "/VideolistView.db: "), qPrintable(texts[1]));
     QVERIFY(texts[0].endsWith('.') && texts[0].size() > QString("Cannot write file " + folder + "/PhotolistView.db: .").size());
     QCOMPARE(readFileBytes(folder), QByteArray("in the way"));
+}
+
+void TestGalleryList::writtenListIsWrittenAgainOnlyWhenChanged_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("written, unchanged") << true << false;
+    QTest::newRow("written, then changed") << true << true;
+    QTest::newRow("failed, unchanged") << false << false;
+    QTest::newRow("failed, then changed") << false << true;
+}
+
+// The list written (or its failure shown) before the gallery goes is not written again when it
+// goes, unless its entries changed in between; a failure then is logged, not shown.
+void TestGalleryList::writtenListIsWrittenAgainOnlyWhenChanged()
+{
+    QFETCH(bool, writable);
+    QFETCH(bool, changed);
+    const QString first = photo("first.jpg"), second = photo("second.jpg");
+    const QString listFile = folder + "/PhotolistView.db";
+    QDir().mkpath(QFileInfo(folder).path());
+    if (!writable)
+        QVERIFY(writeFileBytes(folder, "in the way"));
+
+    ModalCloser closer;
+    LogCapture log;
+    auto *view = new PhotoView(nullptr);
+    view->setObjectName("PhotolistView");
+    view->addMediaFile(first);
+    QCOMPARE(view->saveList(), writable);
+    QCOMPARE(closer.closed(), writable ? 0 : 1);
+    // What the gallery writes from here on replaces this.
+    if (writable)
+        QVERIFY(writeFileBytes(listFile, "written before"));
+    if (changed)
+        view->addMediaFile(second);
+    delete view;
+
+    QCOMPARE(closer.closed(), writable ? 0 : 1);
+    QCOMPARE(listWriteWarnings(log).size(), !writable && changed ? 1 : 0);
+    if (writable)
+        QCOMPARE(readFileBytes(listFile), changed ? pythonList(2, {first, second}) : QByteArray("written before"));
+    else
+        QCOMPARE(readFileBytes(folder), QByteArray("in the way"));
 }
 
 void TestGalleryList::failedWriteKeepsOldFile_data()
