@@ -270,6 +270,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         doCaptureVideo(false);
     event->accept();
     QApplication::closeAllWindows();
+    // The lists are written now, while the window stands: a failure's warning needs an event
+    // loop, which must not run once widgets are being destroyed.  An entry that still comes
+    // (the end of the recording stopped above) makes its gallery write again at its end.
+    ui->PhotolistView->saveList();
+    ui->VideolistView->saveList();
 }
 
 // ---- camera connection ----

@@ -56,9 +56,12 @@ QString thumbnailSource(const QString &path)
     return path;
 }
 
-// The icon of a thumbnail file, read only when it is first drawn or measured.  Reading every
-// thumbnail while the list loads would make a start with a long gallery wait for all of them;
-// the view asks only for the items it shows.
+// The icon of a thumbnail file, read only when it is first drawn.  Reading every thumbnail while
+// the list loads would make a start with a long gallery wait for all of them; the view asks only
+// for the items it shows.
+// Every entry takes the room it is given, whatever its picture's shape and even without one:
+// the view sizes all entries after a single one, so an entry measured by its own picture (a
+// wide one, or none at all) would squeeze every other entry and hide the names.
 class ThumbnailIconEngine : public QIconEngine
 {
 public:
@@ -74,7 +77,9 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        Q_UNUSED(mode)
+        Q_UNUSED(state)
+        return size;
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -95,8 +100,10 @@ public:
             arg->sizes = icon().availableSizes(arg->mode, arg->state);
             break;
         }
+        // Never null: an item view leaves out a null icon's room altogether.  An entry without
+        // a thumbnail still has no picture to offer (no available sizes) and paints nothing.
         case QIconEngine::IsNullHook:
-            *static_cast<bool *>(data) = icon().isNull();
+            *static_cast<bool *>(data) = false;
             break;
         default:
             QIconEngine::virtual_hook(id, data);
@@ -237,12 +244,24 @@ PhotoView::PhotoView(QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, SIGNAL(customContextMenuRequested(const QPoint &)),
             this, SLOT(ShowContextMenu(const QPoint &)));
+
+    // Every change of the entries goes through the model.
+    const auto changed = [this] { listWritten = false; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(model, &QAbstractItemModel::modelReset, this, changed);
 }
 
-// Writes the list first, while every record is still there.
+// Writes the list first, while every record is still there, unless the closing main window has
+// already written these entries.  A message box here would run the event loop for widgets that
+// are half destroyed (the main window's, say), so a failure goes to the log instead.
 PhotoView::~PhotoView()
 {
-    saveList();
+    if (!listWritten) {
+        QString failure;
+        if (!writeList(&failure))
+            qWarning().noquote() << failure;
+    }
     qDeleteAll(records);
     records.clear();
 }
@@ -314,10 +333,20 @@ bool PhotoView::loadList()
     return true;
 }
 
-// The new list replaces the old one only once it has been written completely, so a failed
-// write (a full disk, a crash) leaves the previous list in place.
 bool PhotoView::saveList()
 {
+    QString failure;
+    if (writeList(&failure))
+        return true;
+    QMessageBox::warning(this, QString(), failure, QMessageBox::Ok);
+    return false;
+}
+
+// The new list replaces the old one only once it has been written completely, so a failed
+// write (a full disk, a crash) leaves the previous list in place.
+bool PhotoView::writeList(QString *failure)
+{
+    listWritten = true;
     QDir().mkpath(dataFolder());
 
     QBuffer list;
@@ -336,10 +365,8 @@ bool PhotoView::saveList()
     const bool saved = out.status() == QDataStream::Ok && SafeFile::writeFile(listFileName(), list.data(), &error);
     QApplication::restoreOverrideCursor();
 
-    if (!saved) {
-        QMessageBox::warning(this, QString(), tr("Cannot write file %1: %2.").arg(listFileName(), error),
-                             QMessageBox::Ok);
-    }
+    if (!saved)
+        *failure = tr("Cannot write file %1: %2.").arg(listFileName(), error);
     return saved;
 }
 

@@ -31,6 +31,9 @@ public:
     bool appendMediaItem(MediaFileInfo *record);
 
     bool loadList();
+    // Writes the list and warns in a message box when that fails.  The main window calls it when
+    // it closes; a gallery whose entries changed after that (or that was never written) writes
+    // its list again when it is destroyed, and then only logs a failure.
     bool saveList();
 
     void retranslateMenu();
@@ -64,6 +67,8 @@ protected:
 
 private:
     bool isVideoGallery() const;
+    // Writes the list file; on failure gives the warning's text.
+    bool writeList(QString *failure);
 
     // The context menu's file commands.
     void saveAs(const QModelIndex &target);
@@ -82,6 +87,9 @@ private:
     QAction *deleteAllAction;
     QAction *saveAllAction;
     QMap<QString, PreviewWindow *> openEditors;
+    // Whether the list file was written (or its writing failed and was reported) since the
+    // entries last changed.
+    bool listWritten = false;
 };
 
 #endif // PHOTOVIEW_H

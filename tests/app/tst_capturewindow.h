@@ -187,6 +187,8 @@ public:
         QString text;
         QMessageBox::Icon icon;
         bool topLevel;
+        // Whether the window it belongs to was on show when it opened.
+        bool overShownWindow;
     };
 
     BoxWatcher() { qApp->installEventFilter(this); }
@@ -199,7 +201,8 @@ protected:
     {
         if (event->type() == QEvent::Show)
             if (auto *box = qobject_cast<QMessageBox *>(watched))
-                boxes.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget() == nullptr});
+                boxes.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget() == nullptr,
+                              box->parentWidget() && box->parentWidget()->window()->isVisible()});
         return false;
     }
 };

@@ -19,6 +19,7 @@
 #include <QSplashScreen>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -58,6 +59,25 @@ bool writePicture(const QString &fileName, int width, int height, const QColor &
     return image.save(fileName);
 }
 
+// Notes the room each entry's name is painted in, as the style lays the entry out.
+class TextRoomDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Filled while the view paints, which paint() being const does not stop.
+    mutable QMap<int, QRect> textRooms;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem laidOut = option;
+        initStyleOption(&laidOut, index);
+        const QStyle *style = laidOut.widget ? laidOut.widget->style() : QApplication::style();
+        textRooms[index.row()] = style->subElementRect(QStyle::SE_ItemViewItemText, &laidOut, laidOut.widget);
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
 } // namespace
 
 class TestGalleryList : public QObject
@@ -76,10 +96,14 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void unwritableFolderWarnsOncePerGallery();
+    void writtenListIsWrittenAgainOnlyWhenChanged_data();
+    void writtenListIsWrittenAgainOnlyWhenChanged();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void thumbnailRule();
     void thumbnailCutShortIsMadeAgain();
+    void entryWithoutThumbnailKeepsItsRoom_data();
+    void entryWithoutThumbnailKeepsItsRoom();
 
 private:
     QByteArray pythonList(int count, const QStringList &paths);
@@ -279,12 +303,15 @@ void TestGalleryList::damagedFiles()
 }
 
 // A plain file where the data folder should be: neither the folder nor a list file can be made.
+// A gallery destroyed with its list unwritten says so once in the log and opens no message box,
+// as it may be going with a window that is already half destroyed.
 void TestGalleryList::unwritableFolderWarnsOncePerGallery()
 {
     QDir().mkpath(QFileInfo(folder).path());
     QVERIFY(writeFileBytes(folder, "in the way"));
 
     ModalCloser closer;
+    LogCapture log;
     {
         auto *photos = new PhotoView(nullptr);
         photos->setObjectName("PhotolistView");
@@ -296,12 +323,57 @@ void TestGalleryList::unwritableFolderWarnsOncePerGallery()
         delete photos;
         delete videos;
     }
-    QCOMPARE(closer.closed(), 2);
-    const QStringList texts = closer.texts();
+    QCOMPARE(closer.closed(), 0);
+    const QStringList texts = listWriteWarnings(log);
+    QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[0].startsWith("Cannot write file " + folder + "/PhotolistView.db: "), qPrintable(texts[0]));
     QVERIFY2(texts[1].startsWith("Cannot write file " + folder + "/VideolistView.db: "), qPrintable(texts[1]));
     QVERIFY(texts[0].endsWith('.') && texts[0].size() > QString("Cannot write file " + folder + "/PhotolistView.db: .").size());
     QCOMPARE(readFileBytes(folder), QByteArray("in the way"));
+}
+
+void TestGalleryList::writtenListIsWrittenAgainOnlyWhenChanged_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("written, unchanged") << true << false;
+    QTest::newRow("written, then changed") << true << true;
+    QTest::newRow("failed, unchanged") << false << false;
+    QTest::newRow("failed, then changed") << false << true;
+}
+
+// The list written (or its failure shown) before the gallery goes is not written again when it
+// goes, unless its entries changed in between; a failure then is logged, not shown.
+void TestGalleryList::writtenListIsWrittenAgainOnlyWhenChanged()
+{
+    QFETCH(bool, writable);
+    QFETCH(bool, changed);
+    const QString first = photo("first.jpg"), second = photo("second.jpg");
+    const QString listFile = folder + "/PhotolistView.db";
+    QDir().mkpath(QFileInfo(folder).path());
+    if (!writable)
+        QVERIFY(writeFileBytes(folder, "in the way"));
+
+    ModalCloser closer;
+    LogCapture log;
+    auto *view = new PhotoView(nullptr);
+    view->setObjectName("PhotolistView");
+    view->addMediaFile(first);
+    QCOMPARE(view->saveList(), writable);
+    QCOMPARE(closer.closed(), writable ? 0 : 1);
+    // What the gallery writes from here on replaces this.
+    if (writable)
+        QVERIFY(writeFileBytes(listFile, "written before"));
+    if (changed)
+        view->addMediaFile(second);
+    delete view;
+
+    QCOMPARE(closer.closed(), writable ? 0 : 1);
+    QCOMPARE(listWriteWarnings(log).size(), !writable && changed ? 1 : 0);
+    if (writable)
+        QCOMPARE(readFileBytes(listFile), changed ? pythonList(2, {first, second}) : QByteArray("written before"));
+    else
+        QCOMPARE(readFileBytes(folder), QByteArray("in the way"));
 }
 
 void TestGalleryList::failedWriteKeepsOldFile_data()
@@ -430,6 +502,54 @@ void TestGalleryList::thumbnailCutShortIsMadeAgain()
     view.setObjectName("PhotolistView");
     view.addMediaFile(path);
     QCOMPARE(QImage(folder + "/noisy.png").size(), QSize(144, 100));
+}
+
+void TestGalleryList::entryWithoutThumbnailKeepsItsRoom_data()
+{
+    QTest::addColumn<QString>("lacking");
+    QTest::addColumn<int>("row");
+    QTest::newRow("last photo missing") << "gone.jpg" << 2;
+    QTest::newRow("last photo unreadable") << "broken.jpg" << 2;
+    QTest::newRow("last video without its picture") << "lonely.avi" << 2;
+    QTest::newRow("first photo missing") << "gone.jpg" << 0;
+}
+
+// The view sizes every entry after one of them; one that has no picture must not shrink the
+// others to a strip that hides their names.
+void TestGalleryList::entryWithoutThumbnailKeepsItsRoom()
+{
+    QFETCH(QString, lacking);
+    QFETCH(int, row);
+    QDir().mkpath(folder);
+    QVERIFY(writeFileBytes(files->filePath("broken.jpg"), "not a picture"));
+    QVERIFY(writeFileBytes(files->filePath("lonely.avi"), "video without its picture"));
+    QStringList paths{photo("square.jpg"), files->filePath("wide.png")};
+    QVERIFY(writePicture(paths[1], 400, 100));
+    paths.insert(row, files->filePath(lacking));
+
+    PhotoView view(nullptr);
+    view.setObjectName(lacking.endsWith(".avi") ? "VideolistView" : "PhotolistView");
+    for (const QString &path : paths)
+        view.addMediaFile(path);
+    QVERIFY(!QFile::exists(PhotoView::thumbnailPath(paths[row])));
+    view.resize(700, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view, hangTimeoutMs));
+
+    auto *delegate = new TextRoomDelegate(&view);
+    view.setItemDelegate(delegate);
+    view.viewport()->grab();
+
+    const QSize size = view.visualRect(itemModel(view)->index(0, 0)).size();
+    QCOMPARE(delegate->textRooms.size(), paths.size());
+    for (int i = 0; i < paths.size(); ++i) {
+        const QRect rect = view.visualRect(itemModel(view)->index(i, 0));
+        const QRect text = delegate->textRooms.value(i);
+        QVERIFY2(rect.size() == size && rect.height() > view.iconSize().height()
+                     && rect.width() >= view.iconSize().width() && !text.isEmpty(),
+                 qPrintable(QString("entry %1: %2 x %3, name %4 x %5").arg(i).arg(rect.width())
+                                .arg(rect.height()).arg(text.width()).arg(text.height())));
+    }
 }
 
 QTEST_MAIN(TestGalleryList)

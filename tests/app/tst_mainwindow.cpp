@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "globelsettings.h"
 #include "logcapture.h"
 #include "simcamera.h"
@@ -5,6 +6,8 @@
 #include "videodevicelist.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -13,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -98,6 +102,7 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void noMicroscopeShowsNotice();
     void connectsEachModel_data();
     void connectsEachModel();
@@ -110,6 +115,9 @@ private slots:
     void teardownOrder();
     void teardownAfterFailedOpen();
     void repeatedTeardownNeverHangs();
+    void unwritableListsAtTheEnd_data();
+    void unwritableListsAtTheEnd();
+    void entryAfterCloseIsWrittenAtTheEnd();
 
 private:
     QTemporaryDir sysfs;
@@ -128,6 +136,14 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::init()
 {
     resetSettings();
+}
+
+void TestMainWindow::cleanup()
+{
+    // A data folder made a plain file by a test.
+    const QString folder = PhotoView::dataFolder();
+    if (QFileInfo(folder).isFile())
+        QFile::remove(folder);
 }
 
 void TestMainWindow::noMicroscopeShowsNotice()
@@ -379,6 +395,102 @@ void TestMainWindow::repeatedTeardownNeverHangs()
         win.w.reset();
         QVERIFY(log.contains("Capture thread successfully stopped."));
     }
+}
+
+void TestMainWindow::unwritableListsAtTheEnd_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("folderIsFile");
+    QTest::newRow("closed, data folder a plain file") << true << true;
+    QTest::newRow("closed, lists cut short") << true << false;
+    QTest::newRow("not closed, data folder a plain file") << false << true;
+    QTest::newRow("not closed, lists cut short") << false << false;
+}
+
+// The galleries' lists cannot be written at the end of the run: each gallery says so once, in a
+// message box over the window while it closes, or in the log when the window goes without being
+// closed; the old lists stay as they were and nothing crashes.
+void TestMainWindow::unwritableListsAtTheEnd()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, folderIsFile);
+    SimCameraEnv::disable();
+    const QString folder = PhotoView::dataFolder();
+    QDir(folder).removeRecursively();
+    QMap<QString, QByteArray> old;
+    if (folderIsFile) {
+        QVERIFY(writeFileBytes(folder, "in the way"));
+    } else {
+        // Lists of one entry each, which a limit below their size cuts short.
+        for (const QString name : {"PhotolistView", "VideolistView"}) {
+            PhotoView gallery(nullptr);
+            gallery.setObjectName(name);
+            gallery.addMediaFile(videoFile);
+        }
+        for (const QString name : {"PhotolistView", "VideolistView"})
+            old[name] = readFileBytes(folder + '/' + name + ".db");
+        QVERIFY(old.first().size() > 16 && old.last().size() > 16);
+    }
+
+    Window win;
+    QCOMPARE(Window::rows(win.photoGallery()), folderIsFile ? 0 : 1);
+    BoxWatcher watcher;
+    ModalCloser closer;
+    LogCapture log;
+    std::optional<FileSizeLimit> cap;
+    if (!folderIsFile)
+        cap.emplace(16);
+    if (closed) {
+        win.w->close();
+        QCOMPARE(watcher.boxes.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QString list = folder + '/' + (i == 0 ? "PhotolistView" : "VideolistView") + ".db";
+            QVERIFY2(watcher.boxes[i].text.startsWith("Cannot write file " + list + ": "),
+                     qPrintable(watcher.boxes[i].text));
+            QCOMPARE(watcher.boxes[i].icon, QMessageBox::Warning);
+            QVERIFY(watcher.boxes[i].overShownWindow);
+        }
+    }
+    win.w.reset();
+    cap.reset();
+
+    QCOMPARE(watcher.boxes.size(), closed ? 2 : 0);
+    const QStringList logged = listWriteWarnings(log);
+    QCOMPARE(logged.size(), closed ? 0 : 2);
+    for (const QString &line : logged)
+        QVERIFY2(line.startsWith("Cannot write file " + folder + '/'), qPrintable(line));
+    if (folderIsFile) {
+        QCOMPARE(readFileBytes(folder), QByteArray("in the way"));
+    } else {
+        for (const QString name : {"PhotolistView", "VideolistView"})
+            QCOMPARE(readFileBytes(folder + '/' + name + ".db"), old[name]);
+        QCOMPARE(QDir(folder).entryList({"*.db*"}, QDir::Files | QDir::Hidden),
+                 (QStringList{"PhotolistView.db", "VideolistView.db"}));
+    }
+}
+
+// An entry that comes after the close (a recording whose end the teardown lists) reaches its
+// list at the end; a list that did not change since the close is not written again.
+void TestMainWindow::entryAfterCloseIsWrittenAtTheEnd()
+{
+    SimCameraEnv::disable();
+    const QString folder = PhotoView::dataFolder();
+    QDir(folder).removeRecursively();
+    ModalCloser closer;
+    Window win;
+    win.w->close();
+    const QString photoList = folder + "/PhotolistView.db";
+    QCOMPARE(readFileBytes(photoList), QByteArray(4, '\0'));
+    QVERIFY(writeFileBytes(photoList, "written at the close"));
+    win.videoGallery()->addMediaFile(videoFile);
+    win.w.reset();
+
+    QCOMPARE(readFileBytes(photoList), QByteArray("written at the close"));
+    PhotoView videos(nullptr);
+    videos.setObjectName("VideolistView");
+    videos.loadList();
+    QCOMPARE(listedPaths(videos), QStringList{videoFile});
+    QCOMPARE(closer.closed(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

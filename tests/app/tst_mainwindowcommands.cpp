@@ -6,6 +6,7 @@
 #include "videodevicelist.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -164,6 +165,10 @@ void TestMainWindowCommands::init()
     s->version.clear();
     s->copyright.clear();
     s->videoSize = QSize(320, 240);
+    // A move to where the pointer already is makes no event; the windows of one test after
+    // another stand in the same place, so each test's first hover must not find the pointer
+    // already resting where the previous test left it.
+    QCursor::setPos(QPoint(0, 0));
 }
 
 void TestMainWindowCommands::cleanup()

@@ -1,6 +1,10 @@
 #include "ui_mainwindow.h"
+#include "galleryentries.h"
+#include "logcapture.h"
 #include "testutil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
@@ -65,6 +69,7 @@ private slots:
     void widgetsAndTexts();
     void windowSizeLimits();
     void connections();
+    void deletedWithUnwritableDataFolder();
 
 private:
     FormHost *window = nullptr;
@@ -284,6 +289,32 @@ void TestMainWindowForm::connections()
     QVERIFY(QTest::qWaitForWindowExposed(window, hangTimeoutMs));
     ui->actionExit->trigger();
     QVERIFY(!window->isVisible());
+}
+
+// The form's window goes without a close, so its galleries write their lists while it is being
+// destroyed: a failure there is logged once per gallery, and no message box runs on the widgets
+// half destroyed.
+void TestMainWindowForm::deletedWithUnwritableDataFolder()
+{
+    const QString folder = PhotoView::dataFolder();
+    QDir(folder).removeRecursively();
+    QVERIFY(writeFileBytes(folder, "in the way"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window, hangTimeoutMs));
+
+    ModalCloser closer;
+    LogCapture log;
+    delete window;
+    window = nullptr;
+    const QStringList logged = listWriteWarnings(log);
+    const bool untouched = readFileBytes(folder) == "in the way";
+    QFile::remove(folder);
+
+    QCOMPARE(closer.closed(), 0);
+    QCOMPARE(logged.size(), 2);
+    QVERIFY2(logged.filter(folder + "/PhotolistView.db: ").size() == 1, qPrintable(logged.join('\n')));
+    QVERIFY2(logged.filter(folder + "/VideolistView.db: ").size() == 1, qPrintable(logged.join('\n')));
+    QVERIFY(untouched);
 }
 
 QTEST_MAIN(TestMainWindowForm)

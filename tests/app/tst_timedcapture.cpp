@@ -85,7 +85,8 @@ public:
             if (held.elapsed() < this->holdMs)
                 return;
             held.invalidate();
-            boxes << BoxWatcher::Box{box->windowTitle(), box->text(), box->icon(), box->parentWidget() == nullptr};
+            boxes << BoxWatcher::Box{box->windowTitle(), box->text(), box->icon(), box->parentWidget() == nullptr,
+                                     box->parentWidget() && box->parentWidget()->window()->isVisible()};
             box->defaultButton() ? box->defaultButton()->click() : box->reject();
         });
         timer.start(20);
