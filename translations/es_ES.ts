@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="777"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="695"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="901"/>
         <source>About us...</source>
         <translation>Acerca de...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>Timer</source>
         <translation>Temporizador</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="910"/>
+        <location filename="../app/mainwindow.cpp" line="916"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
@@ -445,61 +445,88 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="796"/>
+        <location filename="../app/mainwindow.cpp" line="807"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="352"/>
+        <location filename="../app/mainwindow.cpp" line="357"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>¡No se ha detectado ningún dispositivo; conecte el microscopio directamente a un puerto USB de su PC!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>No se pudo guardar la foto:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="525"/>
+        <location filename="../app/mainwindow.cpp" line="530"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Foto guardada sin aumento: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="570"/>
+        <location filename="../app/mainwindow.cpp" line="575"/>
         <source>Select Image Files</source>
         <translation>Seleccionar archivos de imagen</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="576"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>Archivos JPEG (*.jpg);;Archivo PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="681"/>
+        <source>The video could not be recorded:
+%1
+The disk holding this folder is almost full.</source>
+        <translation>No se pudo grabar el vídeo:
+%1
+El disco que contiene esta carpeta está casi lleno.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="684"/>
+        <source>The recording was stopped because the disk holding this folder is almost full:
+%1</source>
+        <translation>La grabación se ha detenido porque el disco que contiene esta carpeta está casi lleno:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="687"/>
+        <source>The recording was stopped because the disk holding this folder took no more of it:
+%1
+The video is incomplete:
+%2</source>
+        <translation>La grabación se ha detenido porque el disco que contiene esta carpeta no admitía más datos:
+%1
+El vídeo está incompleto:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="692"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>No se pudo grabar el vídeo:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>La cámara no da imagen, por lo que la serie programada se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="798"/>
+        <location filename="../app/mainwindow.cpp" line="809"/>
+        <location filename="../app/mainwindow.cpp" line="814"/>
+        <location filename="../app/mainwindow.cpp" line="869"/>
         <source>Magnification</source>
         <translation>Aumento</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="810"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +537,21 @@ que el aumento de visualización actual es adecuado
 para las fotos que se van a tomar!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="815"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>No se ha detectado ningún aumento anterior;
 ¡ejecute primero una calibración!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="911"/>
         <source>There is no manual to open:
 %1</source>
         <translation>No hay ningún manual que abrir:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="917"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>No se pudo abrir el manual:
@@ -638,73 +665,73 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="212"/>
-        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="219"/>
+        <location filename="../app/photoview.cpp" line="375"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="213"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="220"/>
+        <location filename="../app/photoview.cpp" line="376"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>Save as</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="214"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="221"/>
+        <location filename="../app/photoview.cpp" line="377"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="215"/>
-        <location filename="../app/photoview.cpp" line="351"/>
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="222"/>
+        <location filename="../app/photoview.cpp" line="378"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="216"/>
-        <location filename="../app/photoview.cpp" line="352"/>
-        <location filename="../app/photoview.cpp" line="590"/>
+        <location filename="../app/photoview.cpp" line="223"/>
+        <location filename="../app/photoview.cpp" line="379"/>
+        <location filename="../app/photoview.cpp" line="617"/>
         <source>Delete All</source>
         <translation>Eliminar todo</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="217"/>
-        <location filename="../app/photoview.cpp" line="353"/>
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="224"/>
+        <location filename="../app/photoview.cpp" line="380"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>Save All</source>
         <translation>Guardar todo</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="335"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Not enough memory</source>
         <translation>Memoria insuficiente</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="340"/>
+        <location filename="../app/photoview.cpp" line="369"/>
         <source>Cannot write file %1: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="363"/>
+        <location filename="../app/photoview.cpp" line="390"/>
         <source>Remove Pictures</source>
         <translation>Quitar imágenes</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="364"/>
+        <location filename="../app/photoview.cpp" line="391"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>¿Realmente desea quitar las fotos seleccionadas?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>%1 could not be saved as %2.</source>
         <translation>No se pudo guardar %1 como %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>No se pudo guardar %n archivo en %1.</numerusform>
@@ -712,12 +739,12 @@ please execute calibration firstly!</source>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>%1 could not be read as a picture.</source>
         <translation>No se pudo leer %1 como imagen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="591"/>
+        <location filename="../app/photoview.cpp" line="618"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>¿Seguro que desea eliminar del disco el archivo de la lista (%n)?</numerusform>
@@ -725,7 +752,7 @@ please execute calibration firstly!</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>No se pudo eliminar %n archivo.</numerusform>
@@ -804,222 +831,222 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="917"/>
+        <location filename="../editor/previewwindow.cpp" line="88"/>
+        <location filename="../editor/previewwindow.cpp" line="938"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="737"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="758"/>
         <source>Image Preview</source>
         <translation>Vista previa de la imagen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="138"/>
-        <location filename="../editor/previewwindow.cpp" line="223"/>
+        <location filename="../editor/previewwindow.cpp" line="139"/>
+        <location filename="../editor/previewwindow.cpp" line="224"/>
         <source>Adjust Preview size</source>
         <translation>Ajustar el tamaño de la vista previa</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="143"/>
+        <location filename="../editor/previewwindow.cpp" line="144"/>
         <source>Tools</source>
         <translation>Herramientas</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="581"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="147"/>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
         <source>Copy to clipboard</source>
         <translation>Copiar al portapapeles</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="149"/>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Copy file</source>
         <translation>Copiar archivo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="151"/>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="153"/>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="155"/>
+        <location filename="../editor/previewwindow.cpp" line="156"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="157"/>
+        <location filename="../editor/previewwindow.cpp" line="158"/>
         <source>Redo</source>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="169"/>
+        <location filename="../editor/previewwindow.cpp" line="170"/>
         <source>Drawing</source>
         <translation>Dibujo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="177"/>
         <location filename="../editor/previewwindow.cpp" line="178"/>
+        <location filename="../editor/previewwindow.cpp" line="179"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="184"/>
+        <location filename="../editor/previewwindow.cpp" line="185"/>
         <source>Measurement</source>
         <translation>Medición</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="206"/>
+        <location filename="../editor/previewwindow.cpp" line="207"/>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="228"/>
+        <location filename="../editor/previewwindow.cpp" line="229"/>
         <source>Magnification: </source>
         <translation>Aumento: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Line</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Arrow</source>
         <translation>Flecha</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Freehand</source>
         <translation>A mano alzada</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="273"/>
         <source>Rectangle</source>
         <translation>Rectángulo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="286"/>
         <source>Any Angle Line</source>
         <translation>Línea con cualquier ángulo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="288"/>
         <source>Continuous Line</source>
         <translation>Polilínea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="290"/>
         <source>Radius Circle</source>
         <translation>Círculo por radio</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="292"/>
         <source>Diameter Circle</source>
         <translation>Círculo por diámetro</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="293"/>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Three Points Angle</source>
         <translation>Ángulo por tres puntos</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="305"/>
+        <location filename="../editor/previewwindow.cpp" line="306"/>
         <source>Line Properties</source>
         <translation>Propiedades de línea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="318"/>
+        <location filename="../editor/previewwindow.cpp" line="319"/>
         <source>Line Color</source>
         <translation>Color de línea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="326"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Text Properties</source>
         <translation>Propiedades del texto</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Choose Font</source>
         <translation>Elegir fuente</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="330"/>
+        <location filename="../editor/previewwindow.cpp" line="331"/>
         <source>Text Color</source>
         <translation>Color del texto</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="339"/>
         <source>Set Units</source>
         <translation>Establecer unidades</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>pixel</source>
         <translation>píxel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>inch</source>
         <translation>pulgada</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="355"/>
+        <location filename="../editor/previewwindow.cpp" line="356"/>
         <source>Calibration</source>
         <translation>Calibración</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Magnification</source>
         <translation>Establecer aumento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Picture Magnification</source>
         <translation>Establecer aumento de la imagen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Capture Magnification</source>
         <translation>Establecer aumento de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Magnification</source>
         <translation>Restablecer aumento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Picture Magnification</source>
         <translation>Restablecer aumento de la imagen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Capture Magnification</source>
         <translation>Restablecer aumento de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="596"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1030,7 +1057,38 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 Elija un nombre terminado en .jpg, .bmp, .png o .tif en una carpeta en la que pueda escribir.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="738"/>
+        <location filename="../editor/previewwindow.cpp" line="600"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a name ending in .jpg, .bmp, .png or .tif.</source>
+        <translation>No se pudo guardar la imagen como
+%1
+%2
+Elija un nombre terminado en .jpg, .bmp, .png o .tif.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="603"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a folder you can write to.</source>
+        <translation>No se pudo guardar la imagen como
+%1
+%2
+Elija una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="604"/>
+        <source>The picture could not be saved as
+%1
+%2</source>
+        <translation>No se pudo guardar la imagen como
+%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="759"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1039,12 +1097,12 @@ cannot be read.</source>
 no se puede leer.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="833"/>
+        <location filename="../editor/previewwindow.cpp" line="854"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>La imagen conserva su aumento %1. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="895"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1053,24 +1111,24 @@ no se puede leer.</translation>
  Establecer aumento:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="881"/>
-        <location filename="../editor/previewwindow.cpp" line="886"/>
+        <location filename="../editor/previewwindow.cpp" line="902"/>
+        <location filename="../editor/previewwindow.cpp" line="907"/>
         <source>Set Picture Maginification</source>
         <translation>Establecer aumento de la imagen</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="898"/>
-        <location filename="../editor/previewwindow.cpp" line="904"/>
+        <location filename="../editor/previewwindow.cpp" line="919"/>
+        <location filename="../editor/previewwindow.cpp" line="925"/>
         <source>Set Capture Maginification</source>
         <translation>Establecer aumento de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="942"/>
+        <location filename="../editor/previewwindow.cpp" line="963"/>
         <source>Magnification</source>
         <translation>Aumento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="943"/>
+        <location filename="../editor/previewwindow.cpp" line="964"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>No se pudo guardar el aumento en la imagen.
@@ -1080,18 +1138,18 @@ no se puede leer.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="307"/>
+        <location filename="../app/photoview.cpp" line="326"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="674"/>
+        <location filename="../editor/previewwindow.cpp" line="695"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="675"/>
+        <location filename="../editor/previewwindow.cpp" line="696"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>La imagen se ha modificado.

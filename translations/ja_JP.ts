@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="777"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo</source>
         <translation>写真</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="695"/>
         <source>Video</source>
         <translation>動画</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="901"/>
         <source>About us...</source>
         <translation>バージョン情報...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>Timer</source>
         <translation>タイマー</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="910"/>
+        <location filename="../app/mainwindow.cpp" line="916"/>
         <source>Manual</source>
         <translation>マニュアル</translation>
     </message>
@@ -445,61 +445,88 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="796"/>
+        <location filename="../app/mainwindow.cpp" line="807"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="352"/>
+        <location filename="../app/mainwindow.cpp" line="357"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>デバイスが検出されません。顕微鏡を PC の USB ポートに直接接続してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>写真を保存できませんでした:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="525"/>
+        <location filename="../app/mainwindow.cpp" line="530"/>
         <source>Photo saved without magnification: %1</source>
         <translation>写真を倍率なしで保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="570"/>
+        <location filename="../app/mainwindow.cpp" line="575"/>
         <source>Select Image Files</source>
         <translation>画像ファイルの選択</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="576"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG ファイル (*.jpg);;PNG ファイル (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="681"/>
+        <source>The video could not be recorded:
+%1
+The disk holding this folder is almost full.</source>
+        <translation>動画を録画できませんでした:
+%1
+このフォルダーのあるディスクの空き容量がほとんどありません。</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="684"/>
+        <source>The recording was stopped because the disk holding this folder is almost full:
+%1</source>
+        <translation>このフォルダーのあるディスクの空き容量がほとんどないため、録画を停止しました:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="687"/>
+        <source>The recording was stopped because the disk holding this folder took no more of it:
+%1
+The video is incomplete:
+%2</source>
+        <translation>このフォルダーのあるディスクにこれ以上書き込めなくなったため、録画を停止しました:
+%1
+動画は不完全です:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="692"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>動画を録画できませんでした:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>カメラから画像が得られないため、タイマー撮影を停止しました。</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="798"/>
+        <location filename="../app/mainwindow.cpp" line="809"/>
+        <location filename="../app/mainwindow.cpp" line="814"/>
+        <location filename="../app/mainwindow.cpp" line="869"/>
         <source>Magnification</source>
         <translation>倍率</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="810"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +537,21 @@ for pictures to be taken!</source>
 適していることを確認してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="815"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>以前の倍率が見つかりません。
 まずキャリブレーションを実行してください!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="911"/>
         <source>There is no manual to open:
 %1</source>
         <translation>開くマニュアルがありません:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="917"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>マニュアルを開けませんでした:
@@ -638,92 +665,92 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="212"/>
-        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="219"/>
+        <location filename="../app/photoview.cpp" line="375"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="213"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="220"/>
+        <location filename="../app/photoview.cpp" line="376"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>Save as</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="214"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="221"/>
+        <location filename="../app/photoview.cpp" line="377"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="215"/>
-        <location filename="../app/photoview.cpp" line="351"/>
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="222"/>
+        <location filename="../app/photoview.cpp" line="378"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="216"/>
-        <location filename="../app/photoview.cpp" line="352"/>
-        <location filename="../app/photoview.cpp" line="590"/>
+        <location filename="../app/photoview.cpp" line="223"/>
+        <location filename="../app/photoview.cpp" line="379"/>
+        <location filename="../app/photoview.cpp" line="617"/>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="217"/>
-        <location filename="../app/photoview.cpp" line="353"/>
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="224"/>
+        <location filename="../app/photoview.cpp" line="380"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>Save All</source>
         <translation>すべて保存</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="335"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Not enough memory</source>
         <translation>メモリが不足しています</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="340"/>
+        <location filename="../app/photoview.cpp" line="369"/>
         <source>Cannot write file %1: %2.</source>
         <translation>ファイル %1 に書き込めません: %2。</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="363"/>
+        <location filename="../app/photoview.cpp" line="390"/>
         <source>Remove Pictures</source>
         <translation>画像を一覧から外す</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="364"/>
+        <location filename="../app/photoview.cpp" line="391"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>選択した写真を一覧から外してもよろしいですか?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>%1 could not be saved as %2.</source>
         <translation>%1 を %2 として保存できませんでした。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>%n 個のファイルを %1 に保存できませんでした。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>%1 could not be read as a picture.</source>
         <translation>%1 を画像として読み込めませんでした。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="591"/>
+        <location filename="../app/photoview.cpp" line="618"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>一覧の %n 個のファイルをディスクから本当に削除しますか?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n 個のファイルを削除できませんでした。</numerusform>
@@ -801,222 +828,222 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="917"/>
+        <location filename="../editor/previewwindow.cpp" line="88"/>
+        <location filename="../editor/previewwindow.cpp" line="938"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="737"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="758"/>
         <source>Image Preview</source>
         <translation>画像プレビュー</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="138"/>
-        <location filename="../editor/previewwindow.cpp" line="223"/>
+        <location filename="../editor/previewwindow.cpp" line="139"/>
+        <location filename="../editor/previewwindow.cpp" line="224"/>
         <source>Adjust Preview size</source>
         <translation>プレビュー サイズの調整</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="143"/>
+        <location filename="../editor/previewwindow.cpp" line="144"/>
         <source>Tools</source>
         <translation>ツール</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="581"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="147"/>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
         <source>Copy to clipboard</source>
         <translation>クリップボードにコピー</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="149"/>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Copy file</source>
         <translation>ファイルをコピー</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="151"/>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Previous</source>
         <translation>前へ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="153"/>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="155"/>
+        <location filename="../editor/previewwindow.cpp" line="156"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="157"/>
+        <location filename="../editor/previewwindow.cpp" line="158"/>
         <source>Redo</source>
         <translation>やり直し</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="169"/>
+        <location filename="../editor/previewwindow.cpp" line="170"/>
         <source>Drawing</source>
         <translation>描画</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="177"/>
         <location filename="../editor/previewwindow.cpp" line="178"/>
+        <location filename="../editor/previewwindow.cpp" line="179"/>
         <source>Note</source>
         <translation>注記</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="184"/>
+        <location filename="../editor/previewwindow.cpp" line="185"/>
         <source>Measurement</source>
         <translation>測定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="206"/>
+        <location filename="../editor/previewwindow.cpp" line="207"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="228"/>
+        <location filename="../editor/previewwindow.cpp" line="229"/>
         <source>Magnification: </source>
         <translation>倍率: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Line</source>
         <translation>直線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Arrow</source>
         <translation>矢印</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Freehand</source>
         <translation>フリーハンド</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="273"/>
         <source>Rectangle</source>
         <translation>長方形</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="286"/>
         <source>Any Angle Line</source>
         <translation>任意角度の直線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="288"/>
         <source>Continuous Line</source>
         <translation>折れ線</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="290"/>
         <source>Radius Circle</source>
         <translation>円(半径指定)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="292"/>
         <source>Diameter Circle</source>
         <translation>円(直径指定)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="293"/>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Three Points Angle</source>
         <translation>3 点の角度</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="305"/>
+        <location filename="../editor/previewwindow.cpp" line="306"/>
         <source>Line Properties</source>
         <translation>線のプロパティ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="318"/>
+        <location filename="../editor/previewwindow.cpp" line="319"/>
         <source>Line Color</source>
         <translation>線の色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="326"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Text Properties</source>
         <translation>テキストのプロパティ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Choose Font</source>
         <translation>フォントの選択</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="330"/>
+        <location filename="../editor/previewwindow.cpp" line="331"/>
         <source>Text Color</source>
         <translation>テキストの色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="339"/>
         <source>Set Units</source>
         <translation>単位の設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>pixel</source>
         <translation>ピクセル</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>inch</source>
         <translation>インチ</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="355"/>
+        <location filename="../editor/previewwindow.cpp" line="356"/>
         <source>Calibration</source>
         <translation>キャリブレーション</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Magnification</source>
         <translation>倍率の設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Picture Magnification</source>
         <translation>画像の倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Capture Magnification</source>
         <translation>撮影倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Magnification</source>
         <translation>倍率のリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Picture Magnification</source>
         <translation>画像の倍率をリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Capture Magnification</source>
         <translation>撮影倍率をリセット</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="596"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1027,7 +1054,38 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 書き込み可能なフォルダーで、.jpg、.bmp、.png、.tif のいずれかで終わる名前を指定してください。</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="738"/>
+        <location filename="../editor/previewwindow.cpp" line="600"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a name ending in .jpg, .bmp, .png or .tif.</source>
+        <translation>画像を次の名前で保存できませんでした:
+%1
+%2
+.jpg、.bmp、.png、.tif のいずれかで終わる名前を指定してください。</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="603"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a folder you can write to.</source>
+        <translation>画像を次の名前で保存できませんでした:
+%1
+%2
+書き込み可能なフォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="604"/>
+        <source>The picture could not be saved as
+%1
+%2</source>
+        <translation>画像を次の名前で保存できませんでした:
+%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="759"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1036,12 +1094,12 @@ cannot be read.</source>
 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="833"/>
+        <location filename="../editor/previewwindow.cpp" line="854"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>画像の倍率は %1 のままです。%2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="895"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1050,24 +1108,24 @@ cannot be read.</source>
  倍率の設定:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="881"/>
-        <location filename="../editor/previewwindow.cpp" line="886"/>
+        <location filename="../editor/previewwindow.cpp" line="902"/>
+        <location filename="../editor/previewwindow.cpp" line="907"/>
         <source>Set Picture Maginification</source>
         <translation>画像の倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="898"/>
-        <location filename="../editor/previewwindow.cpp" line="904"/>
+        <location filename="../editor/previewwindow.cpp" line="919"/>
+        <location filename="../editor/previewwindow.cpp" line="925"/>
         <source>Set Capture Maginification</source>
         <translation>撮影倍率を設定</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="942"/>
+        <location filename="../editor/previewwindow.cpp" line="963"/>
         <source>Magnification</source>
         <translation>倍率</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="943"/>
+        <location filename="../editor/previewwindow.cpp" line="964"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>倍率を画像に保存できませんでした。
@@ -1077,18 +1135,18 @@ cannot be read.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="307"/>
+        <location filename="../app/photoview.cpp" line="326"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="674"/>
+        <location filename="../editor/previewwindow.cpp" line="695"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="675"/>
+        <location filename="../editor/previewwindow.cpp" line="696"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>画像が変更されています。

@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="777"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo</source>
         <translation>사진</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="695"/>
         <source>Video</source>
         <translation>동영상</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="901"/>
         <source>About us...</source>
         <translation>정보...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>Timer</source>
         <translation>타이머</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="910"/>
+        <location filename="../app/mainwindow.cpp" line="916"/>
         <source>Manual</source>
         <translation>설명서</translation>
     </message>
@@ -445,61 +445,88 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="796"/>
+        <location filename="../app/mainwindow.cpp" line="807"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="352"/>
+        <location filename="../app/mainwindow.cpp" line="357"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>장치가 감지되지 않았습니다. 현미경을 PC의 USB 포트에 직접 연결하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>사진을 저장할 수 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="525"/>
+        <location filename="../app/mainwindow.cpp" line="530"/>
         <source>Photo saved without magnification: %1</source>
         <translation>배율 없이 사진을 저장했습니다: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="570"/>
+        <location filename="../app/mainwindow.cpp" line="575"/>
         <source>Select Image Files</source>
         <translation>이미지 파일 선택</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="576"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="681"/>
+        <source>The video could not be recorded:
+%1
+The disk holding this folder is almost full.</source>
+        <translation>동영상을 녹화할 수 없습니다:
+%1
+이 폴더가 있는 디스크가 거의 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="684"/>
+        <source>The recording was stopped because the disk holding this folder is almost full:
+%1</source>
+        <translation>이 폴더가 있는 디스크가 거의 가득 차서 녹화를 중지했습니다:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="687"/>
+        <source>The recording was stopped because the disk holding this folder took no more of it:
+%1
+The video is incomplete:
+%2</source>
+        <translation>이 폴더가 있는 디스크에 더 이상 기록할 수 없어 녹화를 중지했습니다:
+%1
+동영상이 불완전합니다:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="692"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>동영상을 녹화할 수 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>카메라에서 영상이 나오지 않아 타이머 촬영을 중지했습니다.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="798"/>
+        <location filename="../app/mainwindow.cpp" line="809"/>
+        <location filename="../app/mainwindow.cpp" line="814"/>
+        <location filename="../app/mainwindow.cpp" line="869"/>
         <source>Magnification</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="810"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +537,21 @@ for pictures to be taken!</source>
 적합한지 확인하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="815"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>이전 배율이 없습니다.
 먼저 보정을 실행하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="911"/>
         <source>There is no manual to open:
 %1</source>
         <translation>열 설명서가 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="917"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>설명서를 열 수 없습니다:
@@ -638,92 +665,92 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="212"/>
-        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="219"/>
+        <location filename="../app/photoview.cpp" line="375"/>
         <source>Open</source>
         <translation>열기</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="213"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="220"/>
+        <location filename="../app/photoview.cpp" line="376"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>Save as</source>
         <translation>다른 이름으로 저장</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="214"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="221"/>
+        <location filename="../app/photoview.cpp" line="377"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>Copy</source>
         <translation>복사</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="215"/>
-        <location filename="../app/photoview.cpp" line="351"/>
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="222"/>
+        <location filename="../app/photoview.cpp" line="378"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="216"/>
-        <location filename="../app/photoview.cpp" line="352"/>
-        <location filename="../app/photoview.cpp" line="590"/>
+        <location filename="../app/photoview.cpp" line="223"/>
+        <location filename="../app/photoview.cpp" line="379"/>
+        <location filename="../app/photoview.cpp" line="617"/>
         <source>Delete All</source>
         <translation>모두 삭제</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="217"/>
-        <location filename="../app/photoview.cpp" line="353"/>
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="224"/>
+        <location filename="../app/photoview.cpp" line="380"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>Save All</source>
         <translation>모두 저장</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="335"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Not enough memory</source>
         <translation>메모리가 부족합니다</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="340"/>
+        <location filename="../app/photoview.cpp" line="369"/>
         <source>Cannot write file %1: %2.</source>
         <translation>파일 %1에 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="363"/>
+        <location filename="../app/photoview.cpp" line="390"/>
         <source>Remove Pictures</source>
         <translation>사진 제거</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="364"/>
+        <location filename="../app/photoview.cpp" line="391"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>선택한 사진을 제거하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>%1 could not be saved as %2.</source>
         <translation>%1을(를) %2(으)로 저장할 수 없습니다.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>파일 %n개를 %1에 저장할 수 없습니다.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>%1 could not be read as a picture.</source>
         <translation>%1을(를) 이미지로 읽을 수 없습니다.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="591"/>
+        <location filename="../app/photoview.cpp" line="618"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>목록의 파일 %n개를 디스크에서 정말 삭제하시겠습니까?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>파일 %n개를 삭제할 수 없습니다.</numerusform>
@@ -801,222 +828,222 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="917"/>
+        <location filename="../editor/previewwindow.cpp" line="88"/>
+        <location filename="../editor/previewwindow.cpp" line="938"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="737"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="758"/>
         <source>Image Preview</source>
         <translation>이미지 미리 보기</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="138"/>
-        <location filename="../editor/previewwindow.cpp" line="223"/>
+        <location filename="../editor/previewwindow.cpp" line="139"/>
+        <location filename="../editor/previewwindow.cpp" line="224"/>
         <source>Adjust Preview size</source>
         <translation>미리 보기 크기 조정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="143"/>
+        <location filename="../editor/previewwindow.cpp" line="144"/>
         <source>Tools</source>
         <translation>도구</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="581"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="147"/>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
         <source>Copy to clipboard</source>
         <translation>클립보드에 복사</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="149"/>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Copy file</source>
         <translation>파일 복사</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="151"/>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Previous</source>
         <translation>이전</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="153"/>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="155"/>
+        <location filename="../editor/previewwindow.cpp" line="156"/>
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="157"/>
+        <location filename="../editor/previewwindow.cpp" line="158"/>
         <source>Redo</source>
         <translation>다시 실행</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="169"/>
+        <location filename="../editor/previewwindow.cpp" line="170"/>
         <source>Drawing</source>
         <translation>그리기</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="177"/>
         <location filename="../editor/previewwindow.cpp" line="178"/>
+        <location filename="../editor/previewwindow.cpp" line="179"/>
         <source>Note</source>
         <translation>메모</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="184"/>
+        <location filename="../editor/previewwindow.cpp" line="185"/>
         <source>Measurement</source>
         <translation>측정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="206"/>
+        <location filename="../editor/previewwindow.cpp" line="207"/>
         <source>Edit</source>
         <translation>편집</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="228"/>
+        <location filename="../editor/previewwindow.cpp" line="229"/>
         <source>Magnification: </source>
         <translation>배율: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Line</source>
         <translation>직선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Arrow</source>
         <translation>화살표</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Freehand</source>
         <translation>자유 곡선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="273"/>
         <source>Rectangle</source>
         <translation>사각형</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="286"/>
         <source>Any Angle Line</source>
         <translation>임의 각도 직선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="288"/>
         <source>Continuous Line</source>
         <translation>연속선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="290"/>
         <source>Radius Circle</source>
         <translation>반지름으로 원</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="292"/>
         <source>Diameter Circle</source>
         <translation>지름으로 원</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="293"/>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Three Points Angle</source>
         <translation>세 점 각도</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="305"/>
+        <location filename="../editor/previewwindow.cpp" line="306"/>
         <source>Line Properties</source>
         <translation>선 속성</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="318"/>
+        <location filename="../editor/previewwindow.cpp" line="319"/>
         <source>Line Color</source>
         <translation>선 색</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="326"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Text Properties</source>
         <translation>텍스트 속성</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Choose Font</source>
         <translation>글꼴 선택</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="330"/>
+        <location filename="../editor/previewwindow.cpp" line="331"/>
         <source>Text Color</source>
         <translation>텍스트 색</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="339"/>
         <source>Set Units</source>
         <translation>단위 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>pixel</source>
         <translation>픽셀</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>inch</source>
         <translation>인치</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="355"/>
+        <location filename="../editor/previewwindow.cpp" line="356"/>
         <source>Calibration</source>
         <translation>보정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Magnification</source>
         <translation>배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Picture Magnification</source>
         <translation>사진 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Capture Magnification</source>
         <translation>촬영 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Magnification</source>
         <translation>배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Picture Magnification</source>
         <translation>사진 배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Capture Magnification</source>
         <translation>촬영 배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="596"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1027,7 +1054,38 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 쓰기 가능한 폴더에서 .jpg, .bmp, .png 또는 .tif로 끝나는 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="738"/>
+        <location filename="../editor/previewwindow.cpp" line="600"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a name ending in .jpg, .bmp, .png or .tif.</source>
+        <translation>사진을 다음 이름으로 저장할 수 없습니다:
+%1
+%2
+.jpg, .bmp, .png 또는 .tif로 끝나는 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="603"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a folder you can write to.</source>
+        <translation>사진을 다음 이름으로 저장할 수 없습니다:
+%1
+%2
+쓰기 가능한 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="604"/>
+        <source>The picture could not be saved as
+%1
+%2</source>
+        <translation>사진을 다음 이름으로 저장할 수 없습니다:
+%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="759"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1036,12 +1094,12 @@ cannot be read.</source>
 을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="833"/>
+        <location filename="../editor/previewwindow.cpp" line="854"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>사진의 배율은 %1(으)로 유지됩니다. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="895"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1050,24 +1108,24 @@ cannot be read.</source>
  배율 설정:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="881"/>
-        <location filename="../editor/previewwindow.cpp" line="886"/>
+        <location filename="../editor/previewwindow.cpp" line="902"/>
+        <location filename="../editor/previewwindow.cpp" line="907"/>
         <source>Set Picture Maginification</source>
         <translation>사진 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="898"/>
-        <location filename="../editor/previewwindow.cpp" line="904"/>
+        <location filename="../editor/previewwindow.cpp" line="919"/>
+        <location filename="../editor/previewwindow.cpp" line="925"/>
         <source>Set Capture Maginification</source>
         <translation>촬영 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="942"/>
+        <location filename="../editor/previewwindow.cpp" line="963"/>
         <source>Magnification</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="943"/>
+        <location filename="../editor/previewwindow.cpp" line="964"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>배율을 사진에 저장할 수 없습니다.
@@ -1077,18 +1135,18 @@ cannot be read.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="307"/>
+        <location filename="../app/photoview.cpp" line="326"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>불러오는 중...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="674"/>
+        <location filename="../editor/previewwindow.cpp" line="695"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="675"/>
+        <location filename="../editor/previewwindow.cpp" line="696"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>이미지가 수정되었습니다.

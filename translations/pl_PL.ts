@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="777"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo</source>
         <translation>Zdjęcie</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="695"/>
         <source>Video</source>
         <translation>Wideo</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="901"/>
         <source>About us...</source>
         <translation>O programie...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>Timer</source>
         <translation>Timer</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="910"/>
+        <location filename="../app/mainwindow.cpp" line="916"/>
         <source>Manual</source>
         <translation>Instrukcja</translation>
     </message>
@@ -445,61 +445,88 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="796"/>
+        <location filename="../app/mainwindow.cpp" line="807"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="352"/>
+        <location filename="../app/mainwindow.cpp" line="357"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>Nie wykryto urządzenia, podłącz mikroskop bezpośrednio do portu USB komputera!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>Nie można zapisać zdjęcia:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="525"/>
+        <location filename="../app/mainwindow.cpp" line="530"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Zdjęcie zapisano bez powiększenia: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="570"/>
+        <location filename="../app/mainwindow.cpp" line="575"/>
         <source>Select Image Files</source>
         <translation>Wybierz pliki obrazów</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="576"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>Pliki JPEG (*.jpg);;Plik PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="681"/>
+        <source>The video could not be recorded:
+%1
+The disk holding this folder is almost full.</source>
+        <translation>Nie można nagrać wideo:
+%1
+Dysk, na którym znajduje się ten folder, jest prawie pełny.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="684"/>
+        <source>The recording was stopped because the disk holding this folder is almost full:
+%1</source>
+        <translation>Nagrywanie zostało zatrzymane, ponieważ dysk, na którym znajduje się ten folder, jest prawie pełny:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="687"/>
+        <source>The recording was stopped because the disk holding this folder took no more of it:
+%1
+The video is incomplete:
+%2</source>
+        <translation>Nagrywanie zostało zatrzymane, ponieważ dysk, na którym znajduje się ten folder, nie przyjmował więcej danych:
+%1
+Wideo jest niekompletne:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="692"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>Nie można nagrać wideo:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>Kamera nie daje obrazu, więc seria czasowa została zatrzymana.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="798"/>
+        <location filename="../app/mainwindow.cpp" line="809"/>
+        <location filename="../app/mainwindow.cpp" line="814"/>
+        <location filename="../app/mainwindow.cpp" line="869"/>
         <source>Magnification</source>
         <translation>Powiększenie</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="810"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +537,21 @@ przeprowadź kalibrację lub potwierdź,
 dla wykonywanych zdjęć!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="815"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nie wykryto wcześniejszego powiększenia,
 najpierw przeprowadź kalibrację!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="911"/>
         <source>There is no manual to open:
 %1</source>
         <translation>Brak instrukcji do otwarcia:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="917"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>Nie można otworzyć instrukcji:
@@ -638,73 +665,73 @@ najpierw przeprowadź kalibrację!</translation>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="212"/>
-        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="219"/>
+        <location filename="../app/photoview.cpp" line="375"/>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="213"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="220"/>
+        <location filename="../app/photoview.cpp" line="376"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>Save as</source>
         <translation>Zapisz jako</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="214"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="221"/>
+        <location filename="../app/photoview.cpp" line="377"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="215"/>
-        <location filename="../app/photoview.cpp" line="351"/>
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="222"/>
+        <location filename="../app/photoview.cpp" line="378"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="216"/>
-        <location filename="../app/photoview.cpp" line="352"/>
-        <location filename="../app/photoview.cpp" line="590"/>
+        <location filename="../app/photoview.cpp" line="223"/>
+        <location filename="../app/photoview.cpp" line="379"/>
+        <location filename="../app/photoview.cpp" line="617"/>
         <source>Delete All</source>
         <translation>Usuń wszystko</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="217"/>
-        <location filename="../app/photoview.cpp" line="353"/>
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="224"/>
+        <location filename="../app/photoview.cpp" line="380"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>Save All</source>
         <translation>Zapisz wszystko</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="335"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Not enough memory</source>
         <translation>Za mało pamięci</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="340"/>
+        <location filename="../app/photoview.cpp" line="369"/>
         <source>Cannot write file %1: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="363"/>
+        <location filename="../app/photoview.cpp" line="390"/>
         <source>Remove Pictures</source>
         <translation>Wykreśl obrazy z listy</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="364"/>
+        <location filename="../app/photoview.cpp" line="391"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Czy na pewno wykreślić zaznaczone zdjęcia z listy?</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>%1 could not be saved as %2.</source>
         <translation>Nie można zapisać %1 jako %2.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>Nie można zapisać %n pliku w %1.</numerusform>
@@ -713,12 +740,12 @@ najpierw przeprowadź kalibrację!</translation>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>%1 could not be read as a picture.</source>
         <translation>Nie można odczytać %1 jako obrazu.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="591"/>
+        <location filename="../app/photoview.cpp" line="618"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>Czy na pewno usunąć z dysku %n plik z listy?</numerusform>
@@ -727,7 +754,7 @@ najpierw przeprowadź kalibrację!</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>Nie można usunąć %n pliku.</numerusform>
@@ -807,222 +834,222 @@ Sprawdź, czy wtyczki usługi multimedialnej są zainstalowane.</translation>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="917"/>
+        <location filename="../editor/previewwindow.cpp" line="88"/>
+        <location filename="../editor/previewwindow.cpp" line="938"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="737"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="758"/>
         <source>Image Preview</source>
         <translation>Podgląd obrazu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="138"/>
-        <location filename="../editor/previewwindow.cpp" line="223"/>
+        <location filename="../editor/previewwindow.cpp" line="139"/>
+        <location filename="../editor/previewwindow.cpp" line="224"/>
         <source>Adjust Preview size</source>
         <translation>Dostosuj rozmiar podglądu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="143"/>
+        <location filename="../editor/previewwindow.cpp" line="144"/>
         <source>Tools</source>
         <translation>Narzędzia</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="581"/>
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="147"/>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
         <source>Copy to clipboard</source>
         <translation>Kopiuj do schowka</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="149"/>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Copy file</source>
         <translation>Kopiuj plik</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="151"/>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Previous</source>
         <translation>Poprzednie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="153"/>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Next</source>
         <translation>Następne</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="155"/>
+        <location filename="../editor/previewwindow.cpp" line="156"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="157"/>
+        <location filename="../editor/previewwindow.cpp" line="158"/>
         <source>Redo</source>
         <translation>Ponów</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="169"/>
+        <location filename="../editor/previewwindow.cpp" line="170"/>
         <source>Drawing</source>
         <translation>Rysowanie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="177"/>
         <location filename="../editor/previewwindow.cpp" line="178"/>
+        <location filename="../editor/previewwindow.cpp" line="179"/>
         <source>Note</source>
         <translation>Notatka</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="184"/>
+        <location filename="../editor/previewwindow.cpp" line="185"/>
         <source>Measurement</source>
         <translation>Pomiar</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="206"/>
+        <location filename="../editor/previewwindow.cpp" line="207"/>
         <source>Edit</source>
         <translation>Edycja</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="228"/>
+        <location filename="../editor/previewwindow.cpp" line="229"/>
         <source>Magnification: </source>
         <translation>Powiększenie: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Line</source>
         <translation>Linia</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Arrow</source>
         <translation>Strzałka</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Freehand</source>
         <translation>Odręcznie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="273"/>
         <source>Rectangle</source>
         <translation>Prostokąt</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="286"/>
         <source>Any Angle Line</source>
         <translation>Linia pod dowolnym kątem</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="288"/>
         <source>Continuous Line</source>
         <translation>Linia łamana</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="290"/>
         <source>Radius Circle</source>
         <translation>Okrąg z promienia</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="292"/>
         <source>Diameter Circle</source>
         <translation>Okrąg ze średnicy</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="293"/>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Three Points Angle</source>
         <translation>Kąt z trzech punktów</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="305"/>
+        <location filename="../editor/previewwindow.cpp" line="306"/>
         <source>Line Properties</source>
         <translation>Właściwości linii</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="318"/>
+        <location filename="../editor/previewwindow.cpp" line="319"/>
         <source>Line Color</source>
         <translation>Kolor linii</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="326"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Text Properties</source>
         <translation>Właściwości tekstu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Choose Font</source>
         <translation>Wybierz czcionkę</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="330"/>
+        <location filename="../editor/previewwindow.cpp" line="331"/>
         <source>Text Color</source>
         <translation>Kolor tekstu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="339"/>
         <source>Set Units</source>
         <translation>Ustaw jednostki</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>pixel</source>
         <translation>piksel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>inch</source>
         <translation>cal</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="355"/>
+        <location filename="../editor/previewwindow.cpp" line="356"/>
         <source>Calibration</source>
         <translation>Kalibracja</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Magnification</source>
         <translation>Ustaw powiększenie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Picture Magnification</source>
         <translation>Ustaw powiększenie obrazu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Capture Magnification</source>
         <translation>Ustaw powiększenie przechwytywania</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Magnification</source>
         <translation>Resetuj powiększenie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Picture Magnification</source>
         <translation>Resetuj powiększenie obrazu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Capture Magnification</source>
         <translation>Resetuj powiększenie przechwytywania</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="596"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1033,7 +1060,38 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 Wybierz nazwę kończącą się na .jpg, .bmp, .png lub .tif w folderze, w którym możesz zapisywać.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="738"/>
+        <location filename="../editor/previewwindow.cpp" line="600"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a name ending in .jpg, .bmp, .png or .tif.</source>
+        <translation>Nie można zapisać obrazu jako
+%1
+%2
+Wybierz nazwę kończącą się na .jpg, .bmp, .png lub .tif.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="603"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a folder you can write to.</source>
+        <translation>Nie można zapisać obrazu jako
+%1
+%2
+Wybierz folder, w którym możesz zapisywać.</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="604"/>
+        <source>The picture could not be saved as
+%1
+%2</source>
+        <translation>Nie można zapisać obrazu jako
+%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="759"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1042,12 +1100,12 @@ cannot be read.</source>
 nie można odczytać.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="833"/>
+        <location filename="../editor/previewwindow.cpp" line="854"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>Obraz zachowuje swoje powiększenie %1. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="895"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1056,24 +1114,24 @@ nie można odczytać.</translation>
  Ustaw powiększenie:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="881"/>
-        <location filename="../editor/previewwindow.cpp" line="886"/>
+        <location filename="../editor/previewwindow.cpp" line="902"/>
+        <location filename="../editor/previewwindow.cpp" line="907"/>
         <source>Set Picture Maginification</source>
         <translation>Ustaw powiększenie obrazu</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="898"/>
-        <location filename="../editor/previewwindow.cpp" line="904"/>
+        <location filename="../editor/previewwindow.cpp" line="919"/>
+        <location filename="../editor/previewwindow.cpp" line="925"/>
         <source>Set Capture Maginification</source>
         <translation>Ustaw powiększenie przechwytywania</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="942"/>
+        <location filename="../editor/previewwindow.cpp" line="963"/>
         <source>Magnification</source>
         <translation>Powiększenie</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="943"/>
+        <location filename="../editor/previewwindow.cpp" line="964"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>Nie można zapisać powiększenia w obrazie.
@@ -1083,18 +1141,18 @@ nie można odczytać.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="307"/>
+        <location filename="../app/photoview.cpp" line="326"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>Wczytywanie...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="674"/>
+        <location filename="../editor/previewwindow.cpp" line="695"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="675"/>
+        <location filename="../editor/previewwindow.cpp" line="696"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>Obraz został zmodyfikowany.

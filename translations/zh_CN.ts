@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="752"/>
+        <location filename="../app/mainwindow.cpp" line="777"/>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>Photo</source>
         <translation>照片</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="695"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="876"/>
+        <location filename="../app/mainwindow.cpp" line="901"/>
         <source>About us...</source>
         <translation>关于...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>Timer</source>
         <translation>定时拍摄</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="885"/>
-        <location filename="../app/mainwindow.cpp" line="891"/>
+        <location filename="../app/mainwindow.cpp" line="910"/>
+        <location filename="../app/mainwindow.cpp" line="916"/>
         <source>Manual</source>
         <translation>手册</translation>
     </message>
@@ -445,61 +445,88 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="760"/>
-        <location filename="../app/mainwindow.cpp" line="771"/>
-        <location filename="../app/mainwindow.cpp" line="782"/>
+        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="796"/>
+        <location filename="../app/mainwindow.cpp" line="807"/>
         <source>None</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="352"/>
+        <location filename="../app/mainwindow.cpp" line="357"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>未检测到设备，请将显微镜直接连接到电脑的 USB 端口！</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="519"/>
+        <location filename="../app/mainwindow.cpp" line="524"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>无法保存照片：
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="525"/>
+        <location filename="../app/mainwindow.cpp" line="530"/>
         <source>Photo saved without magnification: %1</source>
         <translation>照片已保存，但未记录放大倍数：%1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="570"/>
+        <location filename="../app/mainwindow.cpp" line="575"/>
         <source>Select Image Files</source>
         <translation>选择图像文件</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="571"/>
+        <location filename="../app/mainwindow.cpp" line="576"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="645"/>
+        <location filename="../app/mainwindow.cpp" line="681"/>
+        <source>The video could not be recorded:
+%1
+The disk holding this folder is almost full.</source>
+        <translation>无法录制视频:
+%1
+此文件夹所在的磁盘几乎已满。</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="684"/>
+        <source>The recording was stopped because the disk holding this folder is almost full:
+%1</source>
+        <translation>由于此文件夹所在的磁盘几乎已满，录制已停止:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="687"/>
+        <source>The recording was stopped because the disk holding this folder took no more of it:
+%1
+The video is incomplete:
+%2</source>
+        <translation>由于此文件夹所在的磁盘无法再写入，录制已停止:
+%1
+视频不完整:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="692"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>无法录制视频：
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="743"/>
+        <location filename="../app/mainwindow.cpp" line="768"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>相机没有画面，定时拍摄已停止。</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="773"/>
-        <location filename="../app/mainwindow.cpp" line="784"/>
-        <location filename="../app/mainwindow.cpp" line="789"/>
-        <location filename="../app/mainwindow.cpp" line="844"/>
+        <location filename="../app/mainwindow.cpp" line="798"/>
+        <location filename="../app/mainwindow.cpp" line="809"/>
+        <location filename="../app/mainwindow.cpp" line="814"/>
+        <location filename="../app/mainwindow.cpp" line="869"/>
         <source>Magnification</source>
         <translation>放大倍数</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="785"/>
+        <location filename="../app/mainwindow.cpp" line="810"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -510,21 +537,21 @@ for pictures to be taken!</source>
 将要拍摄的照片！</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="790"/>
+        <location filename="../app/mainwindow.cpp" line="815"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>未检测到历史放大倍数，
 请先执行校准！</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="886"/>
+        <location filename="../app/mainwindow.cpp" line="911"/>
         <source>There is no manual to open:
 %1</source>
         <translation>没有可打开的手册：
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="917"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>无法打开手册：
@@ -638,92 +665,92 @@ please execute calibration firstly!</source>
 <context>
     <name>PhotoView</name>
     <message>
-        <location filename="../app/photoview.cpp" line="212"/>
-        <location filename="../app/photoview.cpp" line="348"/>
+        <location filename="../app/photoview.cpp" line="219"/>
+        <location filename="../app/photoview.cpp" line="375"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="213"/>
-        <location filename="../app/photoview.cpp" line="349"/>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="220"/>
+        <location filename="../app/photoview.cpp" line="376"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>Save as</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="214"/>
-        <location filename="../app/photoview.cpp" line="350"/>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="221"/>
+        <location filename="../app/photoview.cpp" line="377"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="215"/>
-        <location filename="../app/photoview.cpp" line="351"/>
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="222"/>
+        <location filename="../app/photoview.cpp" line="378"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="216"/>
-        <location filename="../app/photoview.cpp" line="352"/>
-        <location filename="../app/photoview.cpp" line="590"/>
+        <location filename="../app/photoview.cpp" line="223"/>
+        <location filename="../app/photoview.cpp" line="379"/>
+        <location filename="../app/photoview.cpp" line="617"/>
         <source>Delete All</source>
         <translation>全部删除</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="217"/>
-        <location filename="../app/photoview.cpp" line="353"/>
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="224"/>
+        <location filename="../app/photoview.cpp" line="380"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>Save All</source>
         <translation>全部保存</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="335"/>
+        <location filename="../app/photoview.cpp" line="364"/>
         <source>Not enough memory</source>
         <translation>内存不足</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="340"/>
+        <location filename="../app/photoview.cpp" line="369"/>
         <source>Cannot write file %1: %2.</source>
         <translation>无法写入文件 %1：%2。</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="363"/>
+        <location filename="../app/photoview.cpp" line="390"/>
         <source>Remove Pictures</source>
         <translation>移除图片</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="364"/>
+        <location filename="../app/photoview.cpp" line="391"/>
         <source>Do you really want to remove the selected photos?</source>
         <translation>确实要移除所选照片吗？</translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="526"/>
+        <location filename="../app/photoview.cpp" line="553"/>
         <source>%1 could not be saved as %2.</source>
         <translation>无法将 %1 保存为 %2。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="560"/>
+        <location filename="../app/photoview.cpp" line="587"/>
         <source>%n file(s) could not be saved in %1.</source>
         <translation>
             <numerusform>%n 个文件无法保存到 %1。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/photoview.cpp" line="571"/>
+        <location filename="../app/photoview.cpp" line="598"/>
         <source>%1 could not be read as a picture.</source>
         <translation>无法将 %1 读取为图片。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="591"/>
+        <location filename="../app/photoview.cpp" line="618"/>
         <source>Do you really want to delete the %n listed file(s) from the disk?</source>
         <translation>
             <numerusform>确定要从磁盘删除列表中的 %n 个文件吗？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/photoview.cpp" line="616"/>
+        <location filename="../app/photoview.cpp" line="643"/>
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n 个文件无法删除。</numerusform>
@@ -801,222 +828,222 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="87"/>
-        <location filename="../editor/previewwindow.cpp" line="917"/>
+        <location filename="../editor/previewwindow.cpp" line="88"/>
+        <location filename="../editor/previewwindow.cpp" line="938"/>
         <source>None</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="137"/>
-        <location filename="../editor/previewwindow.cpp" line="737"/>
+        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="758"/>
         <source>Image Preview</source>
         <translation>图像预览</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="138"/>
-        <location filename="../editor/previewwindow.cpp" line="223"/>
+        <location filename="../editor/previewwindow.cpp" line="139"/>
+        <location filename="../editor/previewwindow.cpp" line="224"/>
         <source>Adjust Preview size</source>
         <translation>调整预览大小</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="143"/>
+        <location filename="../editor/previewwindow.cpp" line="144"/>
         <source>Tools</source>
         <translation>工具</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="145"/>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
+        <location filename="../editor/previewwindow.cpp" line="581"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="147"/>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
         <source>Copy to clipboard</source>
         <translation>复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="149"/>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Copy file</source>
         <translation>复制文件</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="151"/>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Previous</source>
         <translation>上一张</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="153"/>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Next</source>
         <translation>下一张</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="155"/>
+        <location filename="../editor/previewwindow.cpp" line="156"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="157"/>
+        <location filename="../editor/previewwindow.cpp" line="158"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="169"/>
+        <location filename="../editor/previewwindow.cpp" line="170"/>
         <source>Drawing</source>
         <translation>绘图</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="177"/>
         <location filename="../editor/previewwindow.cpp" line="178"/>
+        <location filename="../editor/previewwindow.cpp" line="179"/>
         <source>Note</source>
         <translation>注释</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="184"/>
+        <location filename="../editor/previewwindow.cpp" line="185"/>
         <source>Measurement</source>
         <translation>测量</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="206"/>
+        <location filename="../editor/previewwindow.cpp" line="207"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="228"/>
+        <location filename="../editor/previewwindow.cpp" line="229"/>
         <source>Magnification: </source>
         <translation>放大倍数：</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="269"/>
+        <location filename="../editor/previewwindow.cpp" line="270"/>
         <source>Line</source>
         <translation>直线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Arrow</source>
         <translation>箭头</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Freehand</source>
         <translation>手绘</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="273"/>
         <source>Rectangle</source>
         <translation>矩形</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="285"/>
+        <location filename="../editor/previewwindow.cpp" line="286"/>
         <source>Any Angle Line</source>
         <translation>任意角度直线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="288"/>
         <source>Continuous Line</source>
         <translation>折线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="290"/>
         <source>Radius Circle</source>
         <translation>半径画圆</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="292"/>
         <source>Diameter Circle</source>
         <translation>直径画圆</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="293"/>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Three Points Angle</source>
         <translation>三点角度</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="305"/>
+        <location filename="../editor/previewwindow.cpp" line="306"/>
         <source>Line Properties</source>
         <translation>线条属性</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="318"/>
+        <location filename="../editor/previewwindow.cpp" line="319"/>
         <source>Line Color</source>
         <translation>线条颜色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="326"/>
+        <location filename="../editor/previewwindow.cpp" line="327"/>
         <source>Text Properties</source>
         <translation>文本属性</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Choose Font</source>
         <translation>选择字体</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="330"/>
+        <location filename="../editor/previewwindow.cpp" line="331"/>
         <source>Text Color</source>
         <translation>文本颜色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="338"/>
+        <location filename="../editor/previewwindow.cpp" line="339"/>
         <source>Set Units</source>
         <translation>设置单位</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>pixel</source>
         <translation>像素</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="341"/>
         <source>inch</source>
         <translation>英寸</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="355"/>
+        <location filename="../editor/previewwindow.cpp" line="356"/>
         <source>Calibration</source>
         <translation>校准</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Magnification</source>
         <translation>设置放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="372"/>
+        <location filename="../editor/previewwindow.cpp" line="373"/>
         <source>Set Picture Magnification</source>
         <translation>设置图片放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Capture Magnification</source>
         <translation>设置拍摄放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Magnification</source>
         <translation>重置放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Reset Picture Magnification</source>
         <translation>重置图片放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Capture Magnification</source>
         <translation>重置拍摄放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="580"/>
+        <location filename="../editor/previewwindow.cpp" line="596"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1027,7 +1054,38 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 请在可写入的文件夹中选择以 .jpg、.bmp、.png 或 .tif 结尾的名称。</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="738"/>
+        <location filename="../editor/previewwindow.cpp" line="600"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a name ending in .jpg, .bmp, .png or .tif.</source>
+        <translation>无法将图片保存为
+%1
+%2
+请选择以 .jpg、.bmp、.png 或 .tif 结尾的名称。</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="603"/>
+        <source>The picture could not be saved as
+%1
+%2
+Choose a folder you can write to.</source>
+        <translation>无法将图片保存为
+%1
+%2
+请选择可写入的文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="604"/>
+        <source>The picture could not be saved as
+%1
+%2</source>
+        <translation>无法将图片保存为
+%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="759"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1036,12 +1094,12 @@ cannot be read.</source>
 无法读取。</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="833"/>
+        <location filename="../editor/previewwindow.cpp" line="854"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>图片保留其放大倍数 %1。%2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="874"/>
+        <location filename="../editor/previewwindow.cpp" line="895"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1050,24 +1108,24 @@ cannot be read.</source>
  设置放大倍数：(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="881"/>
-        <location filename="../editor/previewwindow.cpp" line="886"/>
+        <location filename="../editor/previewwindow.cpp" line="902"/>
+        <location filename="../editor/previewwindow.cpp" line="907"/>
         <source>Set Picture Maginification</source>
         <translation>设置图片放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="898"/>
-        <location filename="../editor/previewwindow.cpp" line="904"/>
+        <location filename="../editor/previewwindow.cpp" line="919"/>
+        <location filename="../editor/previewwindow.cpp" line="925"/>
         <source>Set Capture Maginification</source>
         <translation>设置拍摄放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="942"/>
+        <location filename="../editor/previewwindow.cpp" line="963"/>
         <source>Magnification</source>
         <translation>放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="943"/>
+        <location filename="../editor/previewwindow.cpp" line="964"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>无法将放大倍数保存到图片中。
@@ -1077,18 +1135,18 @@ cannot be read.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/photoview.cpp" line="307"/>
+        <location filename="../app/photoview.cpp" line="326"/>
         <location filename="../app/startup.cpp" line="65"/>
         <source>Loading...</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="674"/>
+        <location filename="../editor/previewwindow.cpp" line="695"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="675"/>
+        <location filename="../editor/previewwindow.cpp" line="696"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>图像已被修改。
