@@ -127,7 +127,8 @@ private slots:
     void closingDuringRecording();
     void closingWhileReportsArrive();
     void failingPhotoStopsSeries();
-    void diskFillingStopsSeries();
+    void diskFullStopsSeries_data();
+    void diskFullStopsSeries();
     void seriesWithoutPicture_data();
     void seriesWithoutPicture();
     void dialogOpenedBeforeConnection();
@@ -695,26 +696,40 @@ void TestTimedCapture::failingPhotoStopsSeries()
     dialog->close();
 }
 
-// The disk fills during the first recording of a series: it stops, is listed, the message says
-// why, and the series stops with it instead of starting its next recording.
-void TestTimedCapture::diskFillingStopsSeries()
+void TestTimedCapture::diskFullStopsSeries_data()
 {
+    QTest::addColumn<bool>("fullAtStart");
+    QTest::newRow("full at the first start") << true;
+    QTest::newRow("filling during the first recording") << false;
+}
+
+// A disk without room for the first recording of a series, or one that fills while it runs: the
+// message says why, what was recorded is listed, and the series stops instead of starting its
+// next recording.
+void TestTimedCapture::diskFullStopsSeries()
+{
+    QFETCH(bool, fullAtStart);
     CaptureWindow *win = liveWindow();
     QVERIFY(win);
-    PlayedDisk disk(100 * PlayedDisk::MiB);
+    PlayedDisk disk((fullAtStart ? 5 : 100) * PlayedDisk::MiB);
     const int listed = CaptureWindow::rows(win->videoGallery());
     QPointer<MyTimer> dialog = openTimer(win);
     setUp(dialog, true, 1, 60, 3);
     QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
     start(dialog);
-    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
-
+    // Made after the start, so that a start time a busy machine refused is not counted.
     BoxAnswerer answerer;
-    PlayedDisk::free() = 10 * PlayedDisk::MiB;
+    if (!fullAtStart) {
+        QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
+        PlayedDisk::free() = 10 * PlayedDisk::MiB;
+    }
     QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, kPatience));
-    QVERIFY(answerer.boxes[0].text.startsWith("The recording was stopped because the disk holding this folder is almost full"));
+    QVERIFY2(answerer.boxes[0].text.startsWith(fullAtStart ? "The video could not be recorded:"
+                                                           : "The recording was stopped because the disk holding"),
+             qPrintable(answerer.boxes[0].text));
     QVERIFY(waitUntil([&] { return dialog && idle(dialog); }, kPatience));
-    QCOMPARE(CaptureWindow::rows(win->videoGallery()), listed + 1);
+    QCOMPARE(CaptureWindow::rows(win->videoGallery()), listed + (fullAtStart ? 0 : 1));
+    QCOMPARE(files("videos", "*.avi").size(), fullAtStart ? 0 : 1);
     // Past the interval no further recording has started.
     QTest::qWait(2500);
     QCOMPARE(starts.count(), 1);
