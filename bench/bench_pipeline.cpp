@@ -129,7 +129,7 @@ double recordWithOpenCv(const std::vector<cv::Mat> &frames, const QString &file,
     for (const cv::Mat &frame : frames) {
         writer.write(frame);
         if (watched)
-            benchmark::DoNotOptimize(watch.frameWritten(frame.size()));
+            benchmark::DoNotOptimize(watch.frameWritten());
     }
     writer.release();
     if (watched)

@@ -189,11 +189,11 @@ void ProcessingThread::applyOperations(cv::Mat &region)
 
 void ProcessingThread::recordFrame()
 {
-    writer->write(frameCopy);
+    writer->write(fitter.fit(frameCopy));
     emit videoTime(double(frameCount) / videoFps);
     ++frameCount;
     const bool stopAsked = !recording;
-    const RecordingWatch::Verdict verdict = watch.frameWritten(cv::Size(frameCopy.cols, frameCopy.rows));
+    const RecordingWatch::Verdict verdict = watch.frameWritten();
     if (!stopAsked && verdict == RecordingWatch::Room)
         return;
     // Never on unstored: a disk that fills ends the recording as a stop does, while the file
@@ -286,6 +286,7 @@ void ProcessingThread::startAvi(QString fname)
         return;
     }
     watch.start(fname, size, fps);
+    fitter.setSize(size);
     aviFileName = fname;
     recording = true;
     parametersMutex.unlock();

@@ -1,6 +1,7 @@
 #ifndef PROCESSINGTHREAD_H
 #define PROCESSINGTHREAD_H
 
+#include "framefitter.h"
 #include "processingflags.h"
 #include "processingsettings.h"
 #include "recordingwatch.h"
@@ -114,6 +115,8 @@ private:
     std::unique_ptr<cv::VideoWriter> writer;
     int videoFps = 0;
     unsigned int frameCount = 0;
+    // Frames of another size than the file's (after a resolution change) are fitted to it.
+    FrameFitter fitter;
     RecordingWatch watch;
     // The display images' memory, which comes back as the live view lets go of each.
     std::shared_ptr<FramePool> displayMemory;

@@ -111,10 +111,9 @@ void RecordingWatch::start(const QString &fileName, const cv::Size &frameSize, d
     sinceCheck.start();
 }
 
-RecordingWatch::Verdict RecordingWatch::frameWritten(const cv::Size &frameSize)
+RecordingWatch::Verdict RecordingWatch::frameWritten()
 {
-    if (frameSize == size)
-        ++frames;
+    ++frames;
     if (sinceCheck.elapsed() < kCheckIntervalMs)
         return Room;
     sinceCheck.start();

@@ -39,9 +39,8 @@ public:
 
     // Watches the file from its start.
     void start(const QString &file, const cv::Size &frameSize, double fps);
-    // After each frame handed to the writer.  A frame of another size than the recording's is
-    // not taken by the writer, and does not count as handed.
-    Verdict frameWritten(const cv::Size &frameSize);
+    // After each frame handed to the writer.
+    Verdict frameWritten();
 
 private:
     Verdict check();

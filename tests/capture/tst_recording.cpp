@@ -12,6 +12,8 @@
 #include "testutil.h"
 
 #include <QDeadlineTimer>
+#include <QRect>
+#include <QSize>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -139,8 +141,12 @@ private slots:
     void reserve_data();
     void reserve();
     void noRoomToStart();
+    void diskFillingStopsRecording_data();
     void diskFillingStopsRecording();
+    void stopOnTheWatchsFrame();
     void fileThatStopsGrowing();
+    void frameSizeChange_data();
+    void frameSizeChange();
 
 private:
     QTemporaryDir dir;
@@ -376,11 +382,19 @@ void TestRecording::noRoomToStart()
     QCOMPARE(probeVideo(later).value("nb_read_frames").toInt(), 2);
 }
 
+void TestRecording::diskFillingStopsRecording_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::newRow("below the reserve") << 10 * kMiB;
+    QTest::newRow("none at all") << qint64(0);
+}
+
 // The free space falls below the reserve while the recording runs: it ends as a stop ends it,
 // whole and playable, and says why.
 void TestRecording::diskFillingStopsRecording()
 {
-    const QString file = dir.filePath("filling.avi");
+    QFETCH(qint64, freeBytes);
+    const QString file = dir.filePath(QString("filling %1.avi").arg(freeBytes));
     LogCapture log;
     PlayedDisk disk(100 * kMiB);
     Harness h(640, 480);
@@ -389,7 +403,7 @@ void TestRecording::diskFillingStopsRecording()
         QVERIFY(h.process(scene(640, 480, i)));
     QCOMPARE(h.reports.statuses, QList<Status>{Status(file, 1)});
 
-    PlayedDisk::free() = 10 * kMiB;
+    PlayedDisk::free() = freeBytes;
     // The watch looks twice a second: frames go on until it has.
     const QDeadlineTimer hang(hangTimeoutMs);
     for (int i = 5; h.reports.statuses.size() < 2; ++i) {
@@ -412,6 +426,27 @@ void TestRecording::diskFillingStopsRecording()
     h.stopAvi();
     QCoreApplication::processEvents();
     QCOMPARE(h.reports.statuses.size(), 2);
+}
+
+// A stop asked for on the very frame at which the watch finds the disk almost full is a stop
+// like any other: the file is closed as asked, and nothing says that the disk ended it.
+void TestRecording::stopOnTheWatchsFrame()
+{
+    const QString file = dir.filePath("stopped as the disk filled.avi");
+    LogCapture log;
+    PlayedDisk disk(100 * kMiB);
+    Harness h(640, 480);
+    h.startAvi(file);
+    QVERIFY(h.process(scene(640, 480, 0)));
+    // Past the watch's half second, so that it looks at the next frame.
+    QTest::qWait(700);
+    PlayedDisk::free() = 0;
+    h.stopAvi();
+    QVERIFY(h.process(scene(640, 480, 1)));
+    h.stop();
+    QCOMPARE(h.reports.statuses, (QList<Status>{Status(file, 1), Status(file, ProcessingThread::RecordingClosed)}));
+    QVERIFY(!log.contains("WARNING: Recording stopped, the disk is almost full: " + file));
+    QCOMPARE(probeVideo(file).value("nb_read_frames").toInt(), 2);
 }
 
 // A disk that refuses the file's data with room to spare (here a file size limit, as a quota or
@@ -445,6 +480,66 @@ void TestRecording::fileThatStopsGrowing()
     }
     QVERIFY(log.contains("ERROR: Video file could not be finished: " + file));
     QVERIFY(!RecordingWatch::isComplete(file));
+}
+
+void TestRecording::frameSizeChange_data()
+{
+    QTest::addColumn<QSize>("fileSize");
+    QTest::addColumn<QSize>("otherSize");
+    QTest::addColumn<QRect>("placed");
+    // 4:3 frames in a 5:4 file fill its width, 5:4 frames in a 4:3 file its height.
+    QTest::newRow("larger to smaller") << QSize(1280, 1024) << QSize(640, 480) << QRect(0, 32, 1280, 960);
+    QTest::newRow("smaller to larger") << QSize(640, 480) << QSize(1280, 1024) << QRect(20, 0, 600, 480);
+}
+
+// The camera's frames change size during a recording (a resolution change): the file keeps its
+// size and takes every frame, the later ones scaled to fit with their proportions kept, on black.
+void TestRecording::frameSizeChange()
+{
+    QFETCH(QSize, fileSize);
+    QFETCH(QSize, otherSize);
+    QFETCH(QRect, placed);
+    const QString file = dir.filePath(QString("resized %1x%2.avi").arg(otherSize.width()).arg(otherSize.height()));
+    const int fw = fileSize.width(), fh = fileSize.height(), ow = otherSize.width(), oh = otherSize.height();
+    Harness h(fw, fh);
+    h.startAvi(file);
+    int i = 0;
+    for (; i < 5; ++i)
+        QVERIFY(h.process(scene(fw, fh, i)));
+    for (; i < 10; ++i)
+        QVERIFY(h.process(scene(ow, oh, i)));
+    h.stopAvi();
+    QVERIFY(h.process(scene(ow, oh, i)));
+    h.stop();
+
+    QCOMPARE(h.reports.statuses, (QList<Status>{Status(file, 1), Status(file, 0)}));
+    const int written = h.reports.times.size();
+    QCOMPARE(written, 11);
+    const QMap<QString, QString> info = probeVideo(file);
+    QCOMPARE(info.value("width").toInt(), fw);
+    QCOMPARE(info.value("height").toInt(), fh);
+    QCOMPARE(info.value("nb_read_frames").toInt(), written);
+    QCOMPARE(info.value("nb_frames").toInt(), written);
+    QCOMPARE(decodeErrors(file), QString());
+
+    const QVector<cv::Mat> back = readBack(file);
+    QCOMPARE(back.size(), written);
+    for (const cv::Mat &frame : back)
+        QCOMPARE(frame.size(), cv::Size(fw, fh));
+    QVERIFY(cv::PSNR(back[4], scene(fw, fh, 4)) > 30);
+    // The last frame: its picture in its place, black around it (a few pixels off the picture,
+    // where the encoder's blocks blur the edge).
+    const cv::Rect place(placed.x(), placed.y(), placed.width(), placed.height());
+    cv::Mat expected;
+    cv::resize(scene(ow, oh, 10), expected, place.size(), 0, 0, cv::INTER_AREA);
+    QVERIFY2(cv::PSNR(back[10](place), expected) > 25, qPrintable(QString::number(cv::PSNR(back[10](place), expected))));
+    const cv::Rect border = place.y > 0 ? cv::Rect(0, 0, fw, place.y - 4) : cv::Rect(0, 0, place.x - 4, fh);
+    const cv::Rect farBorder = place.y > 0 ? cv::Rect(0, fh - place.y + 4, fw, place.y - 4)
+                                           : cv::Rect(fw - place.x + 4, 0, place.x - 4, fh);
+    for (const cv::Rect &r : {border, farBorder}) {
+        const cv::Scalar mean = cv::mean(back[10](r));
+        QVERIFY2(mean[0] < 8 && mean[1] < 8 && mean[2] < 8, qPrintable(QString("%1 %2 %3").arg(mean[0]).arg(mean[1]).arg(mean[2])));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecording)

@@ -20,3 +20,15 @@ QMap<QString, QString> probeVideo(const QString &path)
     }
     return out;
 }
+
+QString decodeErrors(const QString &path)
+{
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
+    if (!decode.waitForFinished(120000) || decode.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("ffmpeg did not finish");
+    const QString errors = QString::fromUtf8(decode.readAllStandardError()).trimmed();
+    if (errors.isEmpty() && decode.exitCode() != 0)
+        return QStringLiteral("ffmpeg exited with %1").arg(decode.exitCode());
+    return errors;
+}

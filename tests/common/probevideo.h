@@ -9,4 +9,7 @@
 // Empty when ffprobe cannot read the file.
 QMap<QString, QString> probeVideo(const QString &path);
 
+// What ffmpeg says while it decodes the whole recording: empty when every frame decodes cleanly.
+QString decodeErrors(const QString &path);
+
 #endif // PROBEVIDEO_H
