@@ -594,7 +594,7 @@ void MainWindow::doCaptureVideo(bool on)
     if (!on) {
         // A stop also drops a start that waits, and reaches a recording whose start report has
         // not come yet, so that none runs on unseen.
-        startWaiting = false;
+        dropWaitingStart();
         requestStop();
         return;
     }
@@ -610,11 +610,11 @@ void MainWindow::doCaptureVideo(bool on)
     startRecording();
 }
 
-void MainWindow::startRecording()
+bool MainWindow::startRecording()
 {
     const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);
     if (shown.isNull())
-        return;
+        return false;
     QString base = GlobelSettings::instance()->videoDir + QLatin1Char('/');
     QDir().mkpath(base);
     base += QDateTime::currentDateTime().toString(QLatin1String(kStampPattern));
@@ -623,6 +623,18 @@ void MainWindow::startRecording()
     recordingFile = base + videoFileSuffix;
     stopAsked = false;
     emit startCapture(recordingFile);
+    return true;
+}
+
+// The start that waited for the open recording to close will not be made.  A timed series that
+// asked for it is told, so that it stops instead of waiting for a recording that never comes.
+void MainWindow::dropWaitingStart()
+{
+    const bool series = startWaiting && seriesWaiting;
+    startWaiting = false;
+    seriesWaiting = false;
+    if (series)
+        emit timedCaptureFailed();
 }
 
 void MainWindow::requestStop()
@@ -658,15 +670,18 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     }
     if (Status == ProcessingThread::RecordingClosed) {
         if (ours && startWaiting) {
+            const bool series = seriesWaiting;
             startWaiting = false;
-            startRecording();
+            seriesWaiting = false;
+            if (!startRecording() && series)
+                stopTimedSeries();
         }
         return;
     }
     // Nothing more starts on its own after a recording that failed or was cut short; a start
     // that waited for it would meet the same disk.
     if (ours)
-        startWaiting = false;
+        dropWaitingStart();
     if (!started) {
         // Nothing was recorded: the picture saved for its icon goes too.
         QFile::remove(aviFilename.left(aviFilename.size() - videoFileSuffix.size()) + QStringLiteral(".jpg"));
@@ -688,9 +703,14 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
                   "The video is incomplete:\n%2")
                    .arg(folder, QDir::toNativeSeparators(aviFilename));
         break;
-    default:
-        text = tr("The video could not be recorded:\n%1").arg(aviFilename);
+    default: {
+        // The writer says nothing of why it could not open the file; a folder that cannot take
+        // it is the reason the user can mend.
+        const QString reason = SafeFile::folderProblem(QFileInfo(aviFilename).absolutePath());
+        text = reason.isEmpty() ? tr("The video could not be recorded:\n%1").arg(aviFilename)
+                                : tr("The video could not be recorded:\n%1\n%2").arg(aviFilename, reason);
         break;
+    }
     }
     QMessageBox::warning(this, tr("Video"), text);
 }
@@ -753,6 +773,9 @@ void MainWindow::doTimedRecord(bool on)
     if (on && ui->actionVideo->isChecked())
         ui->actionVideo->setChecked(false);
     doCaptureVideo(on);
+    // A start that waits for a manual recording to end is the series' own.
+    if (on && startWaiting)
+        seriesWaiting = true;
 }
 
 bool MainWindow::hasPicture() const

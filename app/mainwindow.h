@@ -81,8 +81,9 @@ private:
     void initWindow();
     void connectToCamera(int width, int height);
     void disconnectCamera();
-    void startRecording();
+    bool startRecording();
     void requestStop();
+    void dropWaitingStart();
     bool hasPicture() const;
     void stopTimedSeries();
     void connectTimerReports(MyTimer *dialog);
@@ -109,10 +110,12 @@ private:
     int inputHeight = 0;
     QTranslator *translator = nullptr;
     // The recording asked for and not yet reported closed (empty: none), whether its stop has
-    // been asked for, and whether another one waits to start once it has closed.
+    // been asked for, whether another one waits to start once it has closed, and whether a timed
+    // series asked for that one.
     QString recordingFile;
     bool stopAsked = false;
     bool startWaiting = false;
+    bool seriesWaiting = false;
     // The picture on show in the hover preview, loaded once while the pointer rests on its entry.
     QString previewPath;
 };

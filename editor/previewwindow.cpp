@@ -7,6 +7,7 @@
 #include "penwidthaction.h"
 #include "pictureinfo.h"
 #include "pictureresolution.h"
+#include "safefile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -589,8 +590,7 @@ QString PreviewWindow::saveFailureText(const QString &name, const QString &error
     const QFileInfo file(name);
     const bool unknownFormat =
         !QImageWriter::supportedImageFormats().contains(file.suffix().toLower().toLatin1());
-    const QFileInfo folder(file.absolutePath());
-    const bool folderUnwritable = !folder.isDir() || !folder.isWritable();
+    const bool folderUnwritable = !SafeFile::folderProblem(file.absolutePath()).isEmpty();
     const QString shown = QDir::toNativeSeparators(name);
     if (unknownFormat && folderUnwritable)
         return tr("The picture could not be saved as\n%1\n%2\nChoose a name ending in "
@@ -966,5 +966,16 @@ void PreviewWindow::writeBackMagnification()
 
 bool PreviewWindow::canStorePicture(double magnification, QString *reason) const
 {
-    return PictureResolution::canStore(magnification, QImageReader::imageFormat(fileName), reason);
+    const QByteArray format = QImageReader::imageFormat(fileName);
+    if (format.isEmpty()) {
+        // The picture's file has gone (deleted from the gallery, say) or cannot be opened: that
+        // is the reason, not its format.
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (reason)
+                *reason = tr("Cannot read file %1: %2.").arg(QDir::toNativeSeparators(fileName), file.errorString());
+            return false;
+        }
+    }
+    return PictureResolution::canStore(magnification, format, reason);
 }

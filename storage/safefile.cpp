@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -124,4 +125,17 @@ bool SafeFile::writeImage(const QString &fileName, const QImage &image, const QB
         return false;
     }
     return writeFile(fileName, buffer.data(), errorString);
+}
+
+QString SafeFile::folderProblem(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return qt_error_string(errno);
+    if (!S_ISDIR(info.st_mode))
+        return qt_error_string(ENOTDIR);
+    if (::access(path.constData(), W_OK) != 0)
+        return qt_error_string(errno);
+    return QString();
 }

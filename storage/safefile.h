@@ -44,6 +44,10 @@ public:
     static bool writeImage(const QString &fileName, const QImage &image, const QByteArray &format, int quality,
                            QString *errorString = nullptr);
 
+    // Why no file can be put into the folder, in the system's words ("No such file or directory",
+    // "Not a directory", "Read-only file system", "Permission denied"); empty when one can.
+    static QString folderProblem(const QString &folder);
+
 private:
     // False, with the reason kept, when there is no open file to go on with.
     bool isOpen();

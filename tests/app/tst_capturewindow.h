@@ -139,6 +139,7 @@ public:
     ~WrittenFrames() override { disconnect(connection); }
 
     bool found() const { return bool(connection); }
+    ProcessingThread *processingThread() const { return thread; }
     // Frames written into each recording since this count began, in the order of the recordings.
     QList<int> perRecording() const
     {

@@ -1,7 +1,9 @@
 // The Video command with the real pipeline and the simulated microscope: the picture and the
 // video it writes, the blinking icon, the video gallery, and recordings that cannot be made.
+#include "filesizelimit.h"
 #include "globelsettings.h"
 #include "playeddisk.h"
+#include "recordingwatch.h"
 #include "simcamera.h"
 #include "startup.h"
 #include "tst_capturewindow.h"
@@ -29,7 +31,9 @@ private slots:
     void fileThatCannotBeOpened();
     void endReportWithoutFile();
     void diskFullAtStart();
+    void diskFillingStopsRecording_data();
     void diskFillingStopsRecording();
+    void fileCutShortAtStop();
 
 private:
     QTemporaryDir sysfs;
@@ -197,7 +201,9 @@ void TestRecordingCommands::fileThatCannotBeOpened()
     const QString avi = starts.first().first().toString();
     QVERIFY(waitUntil([&] { return closer.closed() == 1; }));
 
-    QCOMPARE(closer.texts(), QStringList{QStringLiteral("The video could not be recorded:\n") + avi});
+    // The writer gives no reason; the folder it was given does.
+    QCOMPARE(closer.texts(), QStringList{QStringLiteral("The video could not be recorded:\n") + avi
+                                         + QStringLiteral("\nNot a directory")});
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.first().title, QStringLiteral("Video"));
     QCOMPARE(watcher.boxes.first().icon, QMessageBox::Warning);
@@ -269,9 +275,17 @@ void TestRecordingCommands::diskFullAtStart()
     QCOMPARE(closer.closed(), 1);
 }
 
+void TestRecordingCommands::diskFillingStopsRecording_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::newRow("below the reserve") << 10 * PlayedDisk::MiB;
+    QTest::newRow("none at all") << qint64(0);
+}
+
 // The disk fills while the recording runs: it stops by itself, whole, listed, and says why.
 void TestRecordingCommands::diskFillingStopsRecording()
 {
+    QFETCH(qint64, freeBytes);
     SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
     const QString videoDir = GlobelSettings::instance()->videoDir;
     PlayedDisk disk(100 * PlayedDisk::MiB);
@@ -288,7 +302,7 @@ void TestRecordingCommands::diskFillingStopsRecording()
     video->trigger();
     QVERIFY(waitUntil([&] { return win.blinkRunning() && written.total() >= 3; }));
     const QString avi = starts.first().first().toString();
-    PlayedDisk::free() = 10 * PlayedDisk::MiB;
+    PlayedDisk::free() = freeBytes;
 
     QVERIFY(waitUntil([&] { return closer.closed() == 1; }));
     QCOMPARE(closer.texts(), QStringList{"The recording was stopped because the disk holding this folder is almost "
@@ -315,6 +329,55 @@ void TestRecordingCommands::diskFillingStopsRecording()
     QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
     video->trigger();
     QVERIFY(waitUntil([&] { return CaptureWindow::rows(win.videoGallery()) == 2; }));
+    QCOMPARE(closer.closed(), 1);
+}
+
+// The user stops a recording whose file the disk takes no more of (a file size limit, as a quota
+// gives it), and asks for the next one at once: the file cannot be finished, and the message says
+// so, with the folder and the file each in its place; the recording is listed all the same, and
+// the start that waited for its end is dropped for good.
+void TestRecordingCommands::fileCutShortAtStop()
+{
+    SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
+    const QString videoDir = GlobelSettings::instance()->videoDir;
+    CaptureWindow win;
+    QAction *video = win.action("actionVideo");
+    QVERIFY(win.waitForFrame());
+    QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
+    BoxWatcher watcher;
+    ModalCloser closer;
+
+    video->trigger();
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
+    const QString avi = starts.first().first().toString();
+    // The writer has handed the file its first block.
+    QVERIFY(waitUntil([&] { return QFileInfo(avi).size() > 0; }));
+    {
+        FileSizeLimit limit(QFileInfo(avi).size());
+        video->trigger();
+        video->trigger();
+        QVERIFY(video->isChecked());
+        QVERIFY(waitUntil([&] { return closer.closed() == 1; }));
+    }
+    QCOMPARE(closer.texts(), QStringList{"The recording was stopped because the disk holding this folder took no more "
+                                         "of it:\n" + QDir::toNativeSeparators(videoDir) + "\nThe video is incomplete:\n"
+                                         + QDir::toNativeSeparators(avi)});
+    QCOMPARE(watcher.boxes.value(0).title, QStringLiteral("Video"));
+    QCOMPARE(watcher.boxes.value(0).icon, QMessageBox::Warning);
+    QVERIFY(!video->isChecked());
+    QVERIFY(!win.blinkRunning());
+    QCOMPARE(CaptureWindow::paths(win.videoGallery()), QStringList{avi});
+    QVERIFY(!RecordingWatch::isComplete(avi));
+    QCOMPARE(starts.count(), 1);
+
+    // The next recording is the one asked for now, and its end starts nothing.
+    video->trigger();
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }));
+    video->trigger();
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win.videoGallery()) == 2; }));
+    QTest::qWait(500);
+    QCOMPARE(starts.count(), 2);
+    QVERIFY(!win.blinkRunning());
     QCOMPARE(closer.closed(), 1);
 }
 

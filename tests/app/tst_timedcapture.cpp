@@ -3,6 +3,7 @@
 // a manual recording when a series starts, closing during a recording, a photo that fails, a
 // camera that gives no picture, a dialog opened before the camera is connected, and a start
 // time that no tick falls on.
+#include "filesizelimit.h"
 #include "globelsettings.h"
 #include "logcapture.h"
 #include "mytimer.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -129,12 +131,15 @@ private slots:
     void failingPhotoStopsSeries();
     void diskFullStopsSeries_data();
     void diskFullStopsSeries();
+    void seriesWaitingOnCutShortRecording_data();
+    void seriesWaitingOnCutShortRecording();
     void seriesWithoutPicture_data();
     void seriesWithoutPicture();
     void dialogOpenedBeforeConnection();
     void lateTickStartsAtOnce_data();
     void lateTickStartsAtOnce();
     void programEndsDuringTimedRecording();
+    void resolutionChangeDuringRecording();
 
 private:
     CaptureWindow *liveWindow();
@@ -739,6 +744,97 @@ void TestTimedCapture::diskFullStopsSeries()
     dialog->close();
 }
 
+void TestTimedCapture::seriesWaitingOnCutShortRecording_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::newRow("its file cannot be finished") << int(ProcessingThread::RecordingIncomplete);
+    QTest::newRow("the disk filled just before") << int(ProcessingThread::RecordingStoppedDiskFull);
+}
+
+// A series first ends the manual recording that runs.  When that one's end is cut short, the
+// start that waited for it is not made, and the series hears of it: it stops with the one message
+// the main window gives, ready for another Start, and that start is never made later.
+void TestTimedCapture::seriesWaitingOnCutShortRecording()
+{
+    QFETCH(int, end);
+    CaptureWindow *win = liveWindow();
+    QVERIFY(win);
+    PlayedDisk disk(100 * PlayedDisk::MiB);
+    WrittenFrames written;
+    QVERIFY(written.found());
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    QAction *videoAction = win->action("actionVideo");
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    videoAction->trigger();
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
+    const QString manual = starts.first().first().toString();
+    QVERIFY(waitUntil([&] { return QFileInfo(manual).size() > 0; }, kPatience));
+
+    QPointer<MyTimer> dialog = openTimer(win);
+    setUp(dialog, true, 1, 1, 3);
+    QSignalSpy records(dialog.data(), SIGNAL(doRecord(bool)));
+    std::unique_ptr<FileSizeLimit> limit;
+    start(dialog);
+    BoxAnswerer answerer;
+    if (end == ProcessingThread::RecordingIncomplete) {
+        // The file takes no more, so finishing it at the series' stop fails.
+        limit = std::make_unique<FileSizeLimit>(QFileInfo(manual).size());
+    } else {
+        // The watch ends the recording, and its end report is still on its way when the series
+        // asks: the event loop does not run until the series has asked.
+        auto reported = std::make_shared<std::atomic<bool>>(false);
+        const QMetaObject::Connection watch = connect(
+            written.processingThread(), &ProcessingThread::captureStatus, written.processingThread(),
+            [reported, end](const QString &, int status) {
+                if (status == end)
+                    *reported = true;
+            },
+            Qt::DirectConnection);
+        PlayedDisk::free() = 0;
+        const QDateTime startTime = part<QDateTimeEdit>(dialog, "dateTimeEdit")->dateTime();
+        QElapsedTimer waited;
+        waited.start();
+        while (!*reported || QDateTime::currentDateTime().secsTo(startTime) > 0) {
+            QVERIFY2(waited.elapsed() < kPatience, "the recording did not end, or the start time did not come");
+            QThread::msleep(10);
+        }
+        disconnect(watch);
+        QMetaObject::invokeMethod(dialog, "timeoutslot");
+    }
+    QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, kPatience));
+    limit.reset();
+    // The series asked for its recording, and stopped.
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.first().first().toBool(), true);
+    QVERIFY2(answerer.boxes[0].text.startsWith(end == ProcessingThread::RecordingIncomplete
+                                                   ? "The recording was stopped because the disk holding this "
+                                                     "folder took no more of it:"
+                                                   : "The recording was stopped because the disk holding this "
+                                                     "folder is almost full:"),
+             qPrintable(answerer.boxes[0].text));
+    QVERIFY(waitUntil([&] { return dialog && idle(dialog); }, kPatience));
+    QCOMPARE(CaptureWindow::paths(win->videoGallery()).mid(listed), QStringList{manual});
+    // Past the interval nothing has started, and nothing more was said.
+    QTest::qWait(2500);
+    QCOMPARE(starts.count(), 1);
+    QVERIFY(!win->blinkRunning());
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(dialog && idle(dialog));
+    dialog->close();
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
+
+    // The dropped start is not made by the next recording's end: one start for each request.
+    PlayedDisk::free() = 100 * PlayedDisk::MiB;
+    videoAction->trigger();
+    QVERIFY(waitUntil([&] { return win->blinkRunning(); }, kPatience));
+    videoAction->trigger();
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 2; }, kPatience));
+    QTest::qWait(1000);
+    QCOMPARE(starts.count(), 2);
+    QVERIFY(!win->blinkRunning());
+    QCOMPARE(answerer.boxes.size(), 1);
+}
+
 void TestTimedCapture::seriesWithoutPicture_data()
 {
     QTest::addColumn<bool>("video");
@@ -852,6 +948,46 @@ void TestTimedCapture::programEndsDuringTimedRecording()
     reloaded.setObjectName("VideolistView");
     reloaded.loadList();
     QVERIFY2(CaptureWindow::paths(&reloaded).contains(avi), qPrintable(CaptureWindow::paths(&reloaded).join(' ')));
+}
+
+// The resolution changes while a timed recording runs: the file keeps its size and every frame,
+// so it lasts as long as the series counted, which is its length.
+void TestTimedCapture::resolutionChangeDuringRecording()
+{
+    live.reset();
+    SimCameraEnv twoSizes("pattern", "VID_0C45&PID_62C0", "640x480,1280x1024");
+    CaptureWindow win;
+    QVERIFY(waitUntil([&] { return win.frameLabel()->pixmap(Qt::ReturnByValue).size() == QSize(1280, 1024); },
+                      kPatience));
+    WrittenFrames written;
+    QVERIFY(written.found());
+    QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
+    QPointer<MyTimer> dialog = openTimer(&win);
+    const int length = 3;
+    setUp(dialog, true, 1, length, 1);
+    start(dialog);
+    QVERIFY(waitUntil([&] { return win.blinkRunning() && written.total() >= 10; }, kPatience));
+    win.action("action640_480")->trigger();
+    QVERIFY(waitUntil([&] { return win.frameLabel()->pixmap(Qt::ReturnByValue).size() == QSize(640, 480); },
+                      kPatience));
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience + length * 5000));
+    QVERIFY(waitUntil([&] { return CaptureWindow::rows(win.videoGallery()) == 1; }, kPatience));
+    QCOMPARE(starts.count(), 1);
+
+    const QString avi = starts.first().first().toString();
+    const QMap<QString, QString> probe = probeVideo(avi);
+    QCOMPARE(probe.value("width"), QStringLiteral("1280"));
+    QCOMPARE(probe.value("height"), QStringLiteral("1024"));
+    QCOMPARE(decodeErrors(avi), QString());
+    const int decoded = probe.value("nb_read_frames").toInt();
+    QCOMPARE(written.perRecording(), QList<int>{decoded});
+    // The series ends the recording at the first frame that reaches its length; the frames that
+    // follow until the stop has passed the event loop depend on the load.
+    const double fps = frameRate(probe);
+    const double duration = probe.value("duration").toDouble();
+    QVERIFY2(fps > 0 && duration >= length, qPrintable(QString("%1 s at %2").arg(duration).arg(fps)));
+    QVERIFY2(qAbs(duration - decoded / fps) <= 1.0 / fps,
+             qPrintable(QString("%1 s for %2 frames at %3").arg(duration).arg(decoded).arg(fps)));
 }
 
 QTEST_MAIN(TestTimedCapture)

@@ -516,18 +516,21 @@ void TestMeasurement::fieldShowsTheMagnificationInUse_data()
     QTest::addColumn<bool>("focusOut");  // editing ends with the focus leaving, else with Return
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("stored");  // the file's magnification after closing; 0: the file is as it was
+    QTest::addColumn<bool>("deleted");   // the file is removed once the editor is open
 
     // 2, 20 and 200 are applied on the way; a JPEG cannot hold 2000, and the picture gets back
     // what it had before this edit began.
-    QTest::newRow("none, 2000, Return") << 0.0 << "" << "2000" << false << "None" << 0.0;
-    QTest::newRow("none, 2000, focus out") << 0.0 << "" << "2000" << true << "None" << 0.0;
-    QTest::newRow("x20, 2000, Return") << 20.0 << "" << "2000" << false << "20.000" << 0.0;
-    QTest::newRow("x20, 2000, focus out") << 20.0 << "" << "2000" << true << "20.000" << 0.0;
-    QTest::newRow("25 kept, then 2000") << 20.0 << "25" << "2000" << false << "25.000" << 25.0;
-    QTest::newRow("x20, 300, Return") << 20.0 << "" << "300" << false << "300" << 300.0;
-    QTest::newRow("emptied, Return") << 20.0 << "" << "" << false << "20.000" << 0.0;
-    QTest::newRow("0.5, Return") << 20.0 << "" << "0.5" << false << "20.000" << 0.0;
-    QTest::newRow("abc, focus out") << 20.0 << "" << "abc" << true << "20.000" << 0.0;
+    QTest::newRow("none, 2000, Return") << 0.0 << "" << "2000" << false << "None" << 0.0 << false;
+    QTest::newRow("none, 2000, focus out") << 0.0 << "" << "2000" << true << "None" << 0.0 << false;
+    QTest::newRow("x20, 2000, Return") << 20.0 << "" << "2000" << false << "20.000" << 0.0 << false;
+    QTest::newRow("x20, 2000, focus out") << 20.0 << "" << "2000" << true << "20.000" << 0.0 << false;
+    QTest::newRow("25 kept, then 2000") << 20.0 << "25" << "2000" << false << "25.000" << 25.0 << false;
+    QTest::newRow("x20, 300, Return") << 20.0 << "" << "300" << false << "300" << 300.0 << false;
+    QTest::newRow("emptied, Return") << 20.0 << "" << "" << false << "20.000" << 0.0 << false;
+    QTest::newRow("0.5, Return") << 20.0 << "" << "0.5" << false << "20.000" << 0.0 << false;
+    QTest::newRow("abc, focus out") << 20.0 << "" << "abc" << true << "20.000" << 0.0 << false;
+    // The photo's file was deleted (from the gallery) while its editor was open.
+    QTest::newRow("file gone, 50, Return") << 20.0 << "" << "50" << false << "20.000" << 0.0 << true;
 }
 
 // Whatever is typed, once editing ends the field shows the magnification that the photo then
@@ -540,6 +543,7 @@ void TestMeasurement::fieldShowsTheMagnificationInUse()
     QFETCH(bool, focusOut);
     QFETCH(QString, shown);
     QFETCH(double, stored);
+    QFETCH(bool, deleted);
 
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
     QImage image(640, 480, QImage::Format_RGB32);
@@ -549,6 +553,8 @@ void TestMeasurement::fieldShowsTheMagnificationInUse()
 
     EditorWindow editor({path});
     QVERIFY(editor.activate());
+    if (deleted)
+        QVERIFY(QFile::remove(path));
     drag(editor.view(), QPointF(50, 50), QPointF(250, 50)); // a measurement, labelled at each magnification
     QLineEdit *field = magnificationField(editor.window);
     field->setFocus();
@@ -586,6 +592,14 @@ void TestMeasurement::fieldShowsTheMagnificationInUse()
         QCOMPARE(info->dotsPerMeter, atStart.dotsPerMeter);
         QCOMPARE(renderedTexts(editor.scene()), labelsAtStart);
     }
+    if (deleted) {
+        QCOMPARE(editor.window->statusBar()->currentMessage(),
+                 QStringLiteral("The picture keeps its magnification 20.000. Cannot read file %1: No such file or "
+                                "directory.")
+                     .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(info->magnification, atStart.magnification);
+        QCOMPARE(renderedTexts(editor.scene()), labelsAtStart);
+    }
 
     ModalScript script{ModalScript::button(QMessageBox::Discard)};
     QVERIFY(editor.window->close());
@@ -593,7 +607,9 @@ void TestMeasurement::fieldShowsTheMagnificationInUse()
     QVERIFY(editor.window.isNull());
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.unexpected(), 0);
-    if (stored == 0) {
+    if (deleted) {
+        QVERIFY(!QFileInfo::exists(path));
+    } else if (stored == 0) {
         QCOMPARE(readFileBytes(path), before);
     } else {
         const double inFile = PictureResolution::readDotsPerMeter(path) / Reference;
