@@ -1,7 +1,9 @@
 // One processing pass (copy into the working image, date-and-time stamp, conversion for
 // display) beside a memcpy of the same bytes, the recording's cost per written frame beside
-// FFmpeg's own mpeg4 encoder fed the same raw frames, and the recording with its disk watch
-// beside the recording without it, all measured in the same run.
+// FFmpeg's own mpeg4 encoder fed the same raw frames, the recording with its disk watch beside
+// the recording without it, and the recording of frames that must be scaled to the file's size
+// beside that of frames of its own size, all measured in the same run.
+#include "framefitter.h"
 #include "framepool.h"
 #include "mattoqimage.h"
 #include "processingthread.h"
@@ -116,18 +118,24 @@ void BM_ProcessingPassVsMemcpy(benchmark::State &state)
 constexpr int kRecordedFrames = 60;
 constexpr double kRate = 15.0;
 
-// As the processing loop records: with the watch, each frame is followed by its look at the
-// disk and the file, and the finished file is checked.
-double recordWithOpenCv(const std::vector<cv::Mat> &frames, const QString &file, bool watched = false)
+// As the processing loop records: each frame fitted to the file's size (the frames' own when
+// none is given), and with the watch, followed by its look at the disk and the file, and the
+// finished file checked.
+double recordWithOpenCv(const std::vector<cv::Mat> &frames, const QString &file, bool watched = false,
+                        cv::Size fileSize = cv::Size())
 {
+    if (fileSize.empty())
+        fileSize = frames.front().size();
     const Clock::time_point t = Clock::now();
     cv::VideoWriter writer(file.toStdString(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('m', 'p', '4', 'v'), kRate,
-                           frames.front().size(), true);
+                           fileSize, true);
+    FrameFitter fitter;
+    fitter.setSize(fileSize);
     RecordingWatch watch;
-    if (watched && RecordingWatch::hasRoom(file, frames.front().size(), kRate))
-        watch.start(file, frames.front().size(), kRate);
+    if (watched && RecordingWatch::hasRoom(file, fileSize, kRate))
+        watch.start(file, fileSize, kRate);
     for (const cv::Mat &frame : frames) {
-        writer.write(frame);
+        writer.write(fitter.fit(frame));
         if (watched)
             benchmark::DoNotOptimize(watch.frameWritten());
     }
@@ -204,6 +212,32 @@ void BM_RecordingWithWatch(benchmark::State &state)
     state.counters["ratio"] = watchedTime / plainTime;
 }
 
+// Frames of a larger camera size scaled into the file (as after a resolution change during a
+// recording) beside the same number of frames of the file's own size, in turns within the run.
+void BM_RecordingScaledFrames(benchmark::State &state)
+{
+    const cv::Size fileSize(int(state.range(2)), int(state.range(3)));
+    const std::vector<cv::Mat> larger = sceneFrames(int(state.range(0)), int(state.range(1)), kRecordedFrames);
+    const std::vector<cv::Mat> own = sceneFrames(fileSize.width, fileSize.height, kRecordedFrames);
+    QTemporaryDir dir;
+    double scaledTime = 0, ownTime = 0;
+    bool first = true;
+    for (auto _ : state) {
+        if (first) {
+            scaledTime += recordWithOpenCv(larger, dir.filePath("scaled.avi"), true, fileSize);
+            ownTime += recordWithOpenCv(own, dir.filePath("own.avi"), true);
+        } else {
+            ownTime += recordWithOpenCv(own, dir.filePath("own.avi"), true);
+            scaledTime += recordWithOpenCv(larger, dir.filePath("scaled.avi"), true, fileSize);
+        }
+        first = !first;
+    }
+    const double written = double(state.iterations()) * kRecordedFrames;
+    state.counters["scaled_fps"] = written / scaledTime;
+    state.counters["own_size_fps"] = written / ownTime;
+    state.counters["ratio"] = scaledTime / ownTime;
+}
+
 } // namespace
 
 BENCHMARK(BM_ProcessingPassVsMemcpy)->Args({1280, 1024})->Args({2592, 1944})->Unit(benchmark::kMicrosecond);
@@ -218,6 +252,12 @@ BENCHMARK(BM_RecordingWithWatch)
     ->ArgNames({"w", "h"})
     ->Args({1280, 1024})
     ->Args({2592, 1944})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+BENCHMARK(BM_RecordingScaledFrames)
+    ->ArgNames({"w", "h", "file_w", "file_h"})
+    ->Args({2592, 1944, 1280, 1024})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 

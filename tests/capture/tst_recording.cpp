@@ -1,5 +1,6 @@
 #include "capturethread.h"
 #include "controller.h"
+#include "framefitter.h"
 #include "imagebuffer.h"
 #include "logcapture.h"
 #include "pipelineteardown.h"
@@ -501,6 +502,11 @@ void TestRecording::frameSizeChange()
     QFETCH(QRect, placed);
     const QString file = dir.filePath(QString("resized %1x%2.avi").arg(otherSize.width()).arg(otherSize.height()));
     const int fw = fileSize.width(), fh = fileSize.height(), ow = otherSize.width(), oh = otherSize.height();
+    // A frame of the file's own size is handed on as it is: no copy, no scaling.
+    FrameFitter fitter;
+    fitter.setSize(cv::Size(fw, fh));
+    const cv::Mat own = scene(fw, fh, 0);
+    QCOMPARE(fitter.fit(own).data, own.data);
     Harness h(fw, fh);
     h.startAvi(file);
     int i = 0;
