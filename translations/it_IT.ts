@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="777"/>
+        <location filename="../app/mainwindow.cpp" line="800"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -105,7 +105,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="695"/>
+        <location filename="../app/mainwindow.cpp" line="715"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="901"/>
+        <location filename="../app/mainwindow.cpp" line="924"/>
         <source>About us...</source>
         <translation>Informazioni...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="768"/>
+        <location filename="../app/mainwindow.cpp" line="791"/>
         <source>Timer</source>
         <translation>Timer</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="910"/>
-        <location filename="../app/mainwindow.cpp" line="916"/>
+        <location filename="../app/mainwindow.cpp" line="933"/>
+        <location filename="../app/mainwindow.cpp" line="939"/>
         <source>Manual</source>
         <translation>Manuale</translation>
     </message>
@@ -445,9 +445,9 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="785"/>
-        <location filename="../app/mainwindow.cpp" line="796"/>
-        <location filename="../app/mainwindow.cpp" line="807"/>
+        <location filename="../app/mainwindow.cpp" line="808"/>
+        <location filename="../app/mainwindow.cpp" line="819"/>
+        <location filename="../app/mainwindow.cpp" line="830"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>File JPEG (*.jpg);;File PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="681"/>
+        <location filename="../app/mainwindow.cpp" line="696"/>
         <source>The video could not be recorded:
 %1
 The disk holding this folder is almost full.</source>
@@ -488,14 +488,14 @@ The disk holding this folder is almost full.</source>
 Il disco che contiene questa cartella è quasi pieno.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="684"/>
+        <location filename="../app/mainwindow.cpp" line="699"/>
         <source>The recording was stopped because the disk holding this folder is almost full:
 %1</source>
         <translation>La registrazione è stata interrotta perché il disco che contiene questa cartella è quasi pieno:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="687"/>
+        <location filename="../app/mainwindow.cpp" line="702"/>
         <source>The recording was stopped because the disk holding this folder took no more of it:
 %1
 The video is incomplete:
@@ -506,27 +506,36 @@ Il video è incompleto:
 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="692"/>
+        <location filename="../app/mainwindow.cpp" line="710"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>Impossibile registrare il video:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="768"/>
+        <location filename="../app/mainwindow.cpp" line="711"/>
+        <source>The video could not be recorded:
+%1
+%2</source>
+        <translation>Impossibile registrare il video:
+%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="791"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>La fotocamera non fornisce immagini, quindi la serie temporizzata si è fermata.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="798"/>
-        <location filename="../app/mainwindow.cpp" line="809"/>
-        <location filename="../app/mainwindow.cpp" line="814"/>
-        <location filename="../app/mainwindow.cpp" line="869"/>
+        <location filename="../app/mainwindow.cpp" line="821"/>
+        <location filename="../app/mainwindow.cpp" line="832"/>
+        <location filename="../app/mainwindow.cpp" line="837"/>
+        <location filename="../app/mainwindow.cpp" line="892"/>
         <source>Magnification</source>
         <translation>Ingrandimento</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="810"/>
+        <location filename="../app/mainwindow.cpp" line="833"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -537,21 +546,21 @@ che l&apos;ingrandimento di visualizzazione attuale è adatto
 alle foto da scattare!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="815"/>
+        <location filename="../app/mainwindow.cpp" line="838"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nessun ingrandimento precedente rilevato,
 effettuare prima una calibrazione!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="911"/>
+        <location filename="../app/mainwindow.cpp" line="934"/>
         <source>There is no manual to open:
 %1</source>
         <translation>Nessun manuale da aprire:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="917"/>
+        <location filename="../app/mainwindow.cpp" line="940"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>Impossibile aprire il manuale:
@@ -831,217 +840,217 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="88"/>
+        <location filename="../editor/previewwindow.cpp" line="89"/>
         <location filename="../editor/previewwindow.cpp" line="938"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="139"/>
         <location filename="../editor/previewwindow.cpp" line="758"/>
         <source>Image Preview</source>
         <translation>Anteprima immagine</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="139"/>
-        <location filename="../editor/previewwindow.cpp" line="224"/>
+        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="225"/>
         <source>Adjust Preview size</source>
         <translation>Regola dimensione anteprima</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <location filename="../editor/previewwindow.cpp" line="145"/>
         <source>Tools</source>
         <translation>Strumenti</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="146"/>
-        <location filename="../editor/previewwindow.cpp" line="581"/>
+        <location filename="../editor/previewwindow.cpp" line="147"/>
+        <location filename="../editor/previewwindow.cpp" line="582"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="149"/>
         <source>Copy to clipboard</source>
         <translation>Copia negli appunti</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <location filename="../editor/previewwindow.cpp" line="151"/>
         <source>Copy file</source>
         <translation>Copia file</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <location filename="../editor/previewwindow.cpp" line="153"/>
         <source>Previous</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <location filename="../editor/previewwindow.cpp" line="155"/>
         <source>Next</source>
         <translation>Successiva</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="156"/>
+        <location filename="../editor/previewwindow.cpp" line="157"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="158"/>
+        <location filename="../editor/previewwindow.cpp" line="159"/>
         <source>Redo</source>
         <translation>Ripeti</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="170"/>
+        <location filename="../editor/previewwindow.cpp" line="171"/>
         <source>Drawing</source>
         <translation>Disegno</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="178"/>
         <location filename="../editor/previewwindow.cpp" line="179"/>
+        <location filename="../editor/previewwindow.cpp" line="180"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="185"/>
+        <location filename="../editor/previewwindow.cpp" line="186"/>
         <source>Measurement</source>
         <translation>Misurazione</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="207"/>
+        <location filename="../editor/previewwindow.cpp" line="208"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="229"/>
+        <location filename="../editor/previewwindow.cpp" line="230"/>
         <source>Magnification: </source>
         <translation>Ingrandimento: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Line</source>
         <translation>Linea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Arrow</source>
         <translation>Freccia</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="273"/>
         <source>Freehand</source>
         <translation>Mano libera</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="273"/>
+        <location filename="../editor/previewwindow.cpp" line="274"/>
         <source>Rectangle</source>
         <translation>Rettangolo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="286"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Any Angle Line</source>
         <translation>Linea ad angolo libero</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="288"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Continuous Line</source>
         <translation>Linea spezzata</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="290"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Radius Circle</source>
         <translation>Cerchio dal raggio</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="292"/>
+        <location filename="../editor/previewwindow.cpp" line="293"/>
         <source>Diameter Circle</source>
         <translation>Cerchio dal diametro</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <location filename="../editor/previewwindow.cpp" line="295"/>
         <source>Three Points Angle</source>
         <translation>Angolo da tre punti</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="306"/>
+        <location filename="../editor/previewwindow.cpp" line="307"/>
         <source>Line Properties</source>
         <translation>Proprietà linea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <location filename="../editor/previewwindow.cpp" line="320"/>
         <source>Line Color</source>
         <translation>Colore linea</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Text Properties</source>
         <translation>Proprietà testo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>Choose Font</source>
         <translation>Scegli carattere</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="331"/>
+        <location filename="../editor/previewwindow.cpp" line="332"/>
         <source>Text Color</source>
         <translation>Colore testo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="339"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>Set Units</source>
         <translation>Imposta unità</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>pixel</source>
         <translation>pixel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>inch</source>
         <translation>pollice</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="356"/>
+        <location filename="../editor/previewwindow.cpp" line="357"/>
         <source>Calibration</source>
         <translation>Calibrazione</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Magnification</source>
         <translation>Imposta ingrandimento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Picture Magnification</source>
         <translation>Imposta ingrandimento immagine</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Set Capture Magnification</source>
         <translation>Imposta ingrandimento di acquisizione</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Magnification</source>
         <translation>Reimposta ingrandimento</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Picture Magnification</source>
         <translation>Reimposta ingrandimento immagine</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="376"/>
+        <location filename="../editor/previewwindow.cpp" line="377"/>
         <source>Reset Capture Magnification</source>
         <translation>Reimposta ingrandimento di acquisizione</translation>
     </message>
@@ -1134,6 +1143,11 @@ non può essere letta.</translation>
         <translation>Impossibile memorizzare l&apos;ingrandimento nell&apos;immagine.
 %1</translation>
     </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="976"/>
+        <source>Cannot read file %1: %2.</source>
+        <translation>Impossibile leggere il file %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1159,12 +1173,12 @@ Salvare le modifiche?</translation>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../storage/safefile.cpp" line="92"/>
+        <location filename="../storage/safefile.cpp" line="93"/>
         <source>The file is not open.</source>
         <translation>Il file non è aperto.</translation>
     </message>
     <message>
-        <location filename="../storage/safefile.cpp" line="67"/>
+        <location filename="../storage/safefile.cpp" line="68"/>
         <source>Only %1 of %2 bytes reached the file.</source>
         <translation>Solo %1 byte su %2 sono stati scritti nel file.</translation>
     </message>

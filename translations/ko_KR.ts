@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="777"/>
+        <location filename="../app/mainwindow.cpp" line="800"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -105,7 +105,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="695"/>
+        <location filename="../app/mainwindow.cpp" line="715"/>
         <source>Video</source>
         <translation>동영상</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="901"/>
+        <location filename="../app/mainwindow.cpp" line="924"/>
         <source>About us...</source>
         <translation>정보...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="768"/>
+        <location filename="../app/mainwindow.cpp" line="791"/>
         <source>Timer</source>
         <translation>타이머</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="910"/>
-        <location filename="../app/mainwindow.cpp" line="916"/>
+        <location filename="../app/mainwindow.cpp" line="933"/>
+        <location filename="../app/mainwindow.cpp" line="939"/>
         <source>Manual</source>
         <translation>설명서</translation>
     </message>
@@ -445,9 +445,9 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="785"/>
-        <location filename="../app/mainwindow.cpp" line="796"/>
-        <location filename="../app/mainwindow.cpp" line="807"/>
+        <location filename="../app/mainwindow.cpp" line="808"/>
+        <location filename="../app/mainwindow.cpp" line="819"/>
+        <location filename="../app/mainwindow.cpp" line="830"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="681"/>
+        <location filename="../app/mainwindow.cpp" line="696"/>
         <source>The video could not be recorded:
 %1
 The disk holding this folder is almost full.</source>
@@ -488,14 +488,14 @@ The disk holding this folder is almost full.</source>
 이 폴더가 있는 디스크가 거의 가득 찼습니다.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="684"/>
+        <location filename="../app/mainwindow.cpp" line="699"/>
         <source>The recording was stopped because the disk holding this folder is almost full:
 %1</source>
         <translation>이 폴더가 있는 디스크가 거의 가득 차서 녹화를 중지했습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="687"/>
+        <location filename="../app/mainwindow.cpp" line="702"/>
         <source>The recording was stopped because the disk holding this folder took no more of it:
 %1
 The video is incomplete:
@@ -506,27 +506,36 @@ The video is incomplete:
 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="692"/>
+        <location filename="../app/mainwindow.cpp" line="710"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>동영상을 녹화할 수 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="768"/>
+        <location filename="../app/mainwindow.cpp" line="711"/>
+        <source>The video could not be recorded:
+%1
+%2</source>
+        <translation>동영상을 녹화할 수 없습니다:
+%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="791"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>카메라에서 영상이 나오지 않아 타이머 촬영을 중지했습니다.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="798"/>
-        <location filename="../app/mainwindow.cpp" line="809"/>
-        <location filename="../app/mainwindow.cpp" line="814"/>
-        <location filename="../app/mainwindow.cpp" line="869"/>
+        <location filename="../app/mainwindow.cpp" line="821"/>
+        <location filename="../app/mainwindow.cpp" line="832"/>
+        <location filename="../app/mainwindow.cpp" line="837"/>
+        <location filename="../app/mainwindow.cpp" line="892"/>
         <source>Magnification</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="810"/>
+        <location filename="../app/mainwindow.cpp" line="833"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -537,21 +546,21 @@ for pictures to be taken!</source>
 적합한지 확인하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="815"/>
+        <location filename="../app/mainwindow.cpp" line="838"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>이전 배율이 없습니다.
 먼저 보정을 실행하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="911"/>
+        <location filename="../app/mainwindow.cpp" line="934"/>
         <source>There is no manual to open:
 %1</source>
         <translation>열 설명서가 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="917"/>
+        <location filename="../app/mainwindow.cpp" line="940"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>설명서를 열 수 없습니다:
@@ -828,217 +837,217 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="88"/>
+        <location filename="../editor/previewwindow.cpp" line="89"/>
         <location filename="../editor/previewwindow.cpp" line="938"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="139"/>
         <location filename="../editor/previewwindow.cpp" line="758"/>
         <source>Image Preview</source>
         <translation>이미지 미리 보기</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="139"/>
-        <location filename="../editor/previewwindow.cpp" line="224"/>
+        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="225"/>
         <source>Adjust Preview size</source>
         <translation>미리 보기 크기 조정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <location filename="../editor/previewwindow.cpp" line="145"/>
         <source>Tools</source>
         <translation>도구</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="146"/>
-        <location filename="../editor/previewwindow.cpp" line="581"/>
+        <location filename="../editor/previewwindow.cpp" line="147"/>
+        <location filename="../editor/previewwindow.cpp" line="582"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="149"/>
         <source>Copy to clipboard</source>
         <translation>클립보드에 복사</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <location filename="../editor/previewwindow.cpp" line="151"/>
         <source>Copy file</source>
         <translation>파일 복사</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <location filename="../editor/previewwindow.cpp" line="153"/>
         <source>Previous</source>
         <translation>이전</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <location filename="../editor/previewwindow.cpp" line="155"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="156"/>
+        <location filename="../editor/previewwindow.cpp" line="157"/>
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="158"/>
+        <location filename="../editor/previewwindow.cpp" line="159"/>
         <source>Redo</source>
         <translation>다시 실행</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="170"/>
+        <location filename="../editor/previewwindow.cpp" line="171"/>
         <source>Drawing</source>
         <translation>그리기</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="178"/>
         <location filename="../editor/previewwindow.cpp" line="179"/>
+        <location filename="../editor/previewwindow.cpp" line="180"/>
         <source>Note</source>
         <translation>메모</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="185"/>
+        <location filename="../editor/previewwindow.cpp" line="186"/>
         <source>Measurement</source>
         <translation>측정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="207"/>
+        <location filename="../editor/previewwindow.cpp" line="208"/>
         <source>Edit</source>
         <translation>편집</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="229"/>
+        <location filename="../editor/previewwindow.cpp" line="230"/>
         <source>Magnification: </source>
         <translation>배율: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Line</source>
         <translation>직선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Arrow</source>
         <translation>화살표</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="273"/>
         <source>Freehand</source>
         <translation>자유 곡선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="273"/>
+        <location filename="../editor/previewwindow.cpp" line="274"/>
         <source>Rectangle</source>
         <translation>사각형</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="286"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Any Angle Line</source>
         <translation>임의 각도 직선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="288"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Continuous Line</source>
         <translation>연속선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="290"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Radius Circle</source>
         <translation>반지름으로 원</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="292"/>
+        <location filename="../editor/previewwindow.cpp" line="293"/>
         <source>Diameter Circle</source>
         <translation>지름으로 원</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <location filename="../editor/previewwindow.cpp" line="295"/>
         <source>Three Points Angle</source>
         <translation>세 점 각도</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="306"/>
+        <location filename="../editor/previewwindow.cpp" line="307"/>
         <source>Line Properties</source>
         <translation>선 속성</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <location filename="../editor/previewwindow.cpp" line="320"/>
         <source>Line Color</source>
         <translation>선 색</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Text Properties</source>
         <translation>텍스트 속성</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>Choose Font</source>
         <translation>글꼴 선택</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="331"/>
+        <location filename="../editor/previewwindow.cpp" line="332"/>
         <source>Text Color</source>
         <translation>텍스트 색</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="339"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>Set Units</source>
         <translation>단위 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>pixel</source>
         <translation>픽셀</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>inch</source>
         <translation>인치</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="356"/>
+        <location filename="../editor/previewwindow.cpp" line="357"/>
         <source>Calibration</source>
         <translation>보정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Magnification</source>
         <translation>배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Picture Magnification</source>
         <translation>사진 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Set Capture Magnification</source>
         <translation>촬영 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Magnification</source>
         <translation>배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Picture Magnification</source>
         <translation>사진 배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="376"/>
+        <location filename="../editor/previewwindow.cpp" line="377"/>
         <source>Reset Capture Magnification</source>
         <translation>촬영 배율 초기화</translation>
     </message>
@@ -1131,6 +1140,11 @@ cannot be read.</source>
         <translation>배율을 사진에 저장할 수 없습니다.
 %1</translation>
     </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="976"/>
+        <source>Cannot read file %1: %2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1156,12 +1170,12 @@ Do you want to save the changes?</source>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../storage/safefile.cpp" line="92"/>
+        <location filename="../storage/safefile.cpp" line="93"/>
         <source>The file is not open.</source>
         <translation>파일이 열려 있지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../storage/safefile.cpp" line="67"/>
+        <location filename="../storage/safefile.cpp" line="68"/>
         <source>Only %1 of %2 bytes reached the file.</source>
         <translation>%2바이트 중 %1바이트만 파일에 기록되었습니다.</translation>
     </message>

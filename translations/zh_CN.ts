@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="777"/>
+        <location filename="../app/mainwindow.cpp" line="800"/>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -105,7 +105,7 @@
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="695"/>
+        <location filename="../app/mainwindow.cpp" line="715"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="901"/>
+        <location filename="../app/mainwindow.cpp" line="924"/>
         <source>About us...</source>
         <translation>关于...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="768"/>
+        <location filename="../app/mainwindow.cpp" line="791"/>
         <source>Timer</source>
         <translation>定时拍摄</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="910"/>
-        <location filename="../app/mainwindow.cpp" line="916"/>
+        <location filename="../app/mainwindow.cpp" line="933"/>
+        <location filename="../app/mainwindow.cpp" line="939"/>
         <source>Manual</source>
         <translation>手册</translation>
     </message>
@@ -445,9 +445,9 @@
     </message>
     <message>
         <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="785"/>
-        <location filename="../app/mainwindow.cpp" line="796"/>
-        <location filename="../app/mainwindow.cpp" line="807"/>
+        <location filename="../app/mainwindow.cpp" line="808"/>
+        <location filename="../app/mainwindow.cpp" line="819"/>
+        <location filename="../app/mainwindow.cpp" line="830"/>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="681"/>
+        <location filename="../app/mainwindow.cpp" line="696"/>
         <source>The video could not be recorded:
 %1
 The disk holding this folder is almost full.</source>
@@ -488,14 +488,14 @@ The disk holding this folder is almost full.</source>
 此文件夹所在的磁盘几乎已满。</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="684"/>
+        <location filename="../app/mainwindow.cpp" line="699"/>
         <source>The recording was stopped because the disk holding this folder is almost full:
 %1</source>
         <translation>由于此文件夹所在的磁盘几乎已满，录制已停止:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="687"/>
+        <location filename="../app/mainwindow.cpp" line="702"/>
         <source>The recording was stopped because the disk holding this folder took no more of it:
 %1
 The video is incomplete:
@@ -506,27 +506,36 @@ The video is incomplete:
 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="692"/>
+        <location filename="../app/mainwindow.cpp" line="710"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>无法录制视频：
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="768"/>
+        <location filename="../app/mainwindow.cpp" line="711"/>
+        <source>The video could not be recorded:
+%1
+%2</source>
+        <translation>无法录制视频：
+%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="791"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>相机没有画面，定时拍摄已停止。</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="798"/>
-        <location filename="../app/mainwindow.cpp" line="809"/>
-        <location filename="../app/mainwindow.cpp" line="814"/>
-        <location filename="../app/mainwindow.cpp" line="869"/>
+        <location filename="../app/mainwindow.cpp" line="821"/>
+        <location filename="../app/mainwindow.cpp" line="832"/>
+        <location filename="../app/mainwindow.cpp" line="837"/>
+        <location filename="../app/mainwindow.cpp" line="892"/>
         <source>Magnification</source>
         <translation>放大倍数</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="810"/>
+        <location filename="../app/mainwindow.cpp" line="833"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -537,21 +546,21 @@ for pictures to be taken!</source>
 将要拍摄的照片！</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="815"/>
+        <location filename="../app/mainwindow.cpp" line="838"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>未检测到历史放大倍数，
 请先执行校准！</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="911"/>
+        <location filename="../app/mainwindow.cpp" line="934"/>
         <source>There is no manual to open:
 %1</source>
         <translation>没有可打开的手册：
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="917"/>
+        <location filename="../app/mainwindow.cpp" line="940"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>无法打开手册：
@@ -828,217 +837,217 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="88"/>
+        <location filename="../editor/previewwindow.cpp" line="89"/>
         <location filename="../editor/previewwindow.cpp" line="938"/>
         <source>None</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="138"/>
+        <location filename="../editor/previewwindow.cpp" line="139"/>
         <location filename="../editor/previewwindow.cpp" line="758"/>
         <source>Image Preview</source>
         <translation>图像预览</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="139"/>
-        <location filename="../editor/previewwindow.cpp" line="224"/>
+        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="225"/>
         <source>Adjust Preview size</source>
         <translation>调整预览大小</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="144"/>
+        <location filename="../editor/previewwindow.cpp" line="145"/>
         <source>Tools</source>
         <translation>工具</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="146"/>
-        <location filename="../editor/previewwindow.cpp" line="581"/>
+        <location filename="../editor/previewwindow.cpp" line="147"/>
+        <location filename="../editor/previewwindow.cpp" line="582"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="149"/>
         <source>Copy to clipboard</source>
         <translation>复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="150"/>
+        <location filename="../editor/previewwindow.cpp" line="151"/>
         <source>Copy file</source>
         <translation>复制文件</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="152"/>
+        <location filename="../editor/previewwindow.cpp" line="153"/>
         <source>Previous</source>
         <translation>上一张</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="154"/>
+        <location filename="../editor/previewwindow.cpp" line="155"/>
         <source>Next</source>
         <translation>下一张</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="156"/>
+        <location filename="../editor/previewwindow.cpp" line="157"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="158"/>
+        <location filename="../editor/previewwindow.cpp" line="159"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="170"/>
+        <location filename="../editor/previewwindow.cpp" line="171"/>
         <source>Drawing</source>
         <translation>绘图</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="178"/>
         <location filename="../editor/previewwindow.cpp" line="179"/>
+        <location filename="../editor/previewwindow.cpp" line="180"/>
         <source>Note</source>
         <translation>注释</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="185"/>
+        <location filename="../editor/previewwindow.cpp" line="186"/>
         <source>Measurement</source>
         <translation>测量</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="207"/>
+        <location filename="../editor/previewwindow.cpp" line="208"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="229"/>
+        <location filename="../editor/previewwindow.cpp" line="230"/>
         <source>Magnification: </source>
         <translation>放大倍数：</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="270"/>
+        <location filename="../editor/previewwindow.cpp" line="271"/>
         <source>Line</source>
         <translation>直线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="272"/>
         <source>Arrow</source>
         <translation>箭头</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="273"/>
         <source>Freehand</source>
         <translation>手绘</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="273"/>
+        <location filename="../editor/previewwindow.cpp" line="274"/>
         <source>Rectangle</source>
         <translation>矩形</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="286"/>
+        <location filename="../editor/previewwindow.cpp" line="287"/>
         <source>Any Angle Line</source>
         <translation>任意角度直线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="288"/>
+        <location filename="../editor/previewwindow.cpp" line="289"/>
         <source>Continuous Line</source>
         <translation>折线</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="290"/>
+        <location filename="../editor/previewwindow.cpp" line="291"/>
         <source>Radius Circle</source>
         <translation>半径画圆</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="292"/>
+        <location filename="../editor/previewwindow.cpp" line="293"/>
         <source>Diameter Circle</source>
         <translation>直径画圆</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="294"/>
+        <location filename="../editor/previewwindow.cpp" line="295"/>
         <source>Three Points Angle</source>
         <translation>三点角度</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="306"/>
+        <location filename="../editor/previewwindow.cpp" line="307"/>
         <source>Line Properties</source>
         <translation>线条属性</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="319"/>
+        <location filename="../editor/previewwindow.cpp" line="320"/>
         <source>Line Color</source>
         <translation>线条颜色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="327"/>
+        <location filename="../editor/previewwindow.cpp" line="328"/>
         <source>Text Properties</source>
         <translation>文本属性</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="329"/>
         <source>Choose Font</source>
         <translation>选择字体</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="331"/>
+        <location filename="../editor/previewwindow.cpp" line="332"/>
         <source>Text Color</source>
         <translation>文本颜色</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="339"/>
+        <location filename="../editor/previewwindow.cpp" line="340"/>
         <source>Set Units</source>
         <translation>设置单位</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>pixel</source>
         <translation>像素</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="341"/>
+        <location filename="../editor/previewwindow.cpp" line="342"/>
         <source>inch</source>
         <translation>英寸</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="356"/>
+        <location filename="../editor/previewwindow.cpp" line="357"/>
         <source>Calibration</source>
         <translation>校准</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Magnification</source>
         <translation>设置放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="373"/>
+        <location filename="../editor/previewwindow.cpp" line="374"/>
         <source>Set Picture Magnification</source>
         <translation>设置图片放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="375"/>
         <source>Set Capture Magnification</source>
         <translation>设置拍摄放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Magnification</source>
         <translation>重置放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="376"/>
         <source>Reset Picture Magnification</source>
         <translation>重置图片放大倍数</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="376"/>
+        <location filename="../editor/previewwindow.cpp" line="377"/>
         <source>Reset Capture Magnification</source>
         <translation>重置拍摄放大倍数</translation>
     </message>
@@ -1131,6 +1140,11 @@ cannot be read.</source>
         <translation>无法将放大倍数保存到图片中。
 %1</translation>
     </message>
+    <message>
+        <location filename="../editor/previewwindow.cpp" line="976"/>
+        <source>Cannot read file %1: %2.</source>
+        <translation>无法读取文件 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1156,12 +1170,12 @@ Do you want to save the changes?</source>
 <context>
     <name>SafeFile</name>
     <message>
-        <location filename="../storage/safefile.cpp" line="92"/>
+        <location filename="../storage/safefile.cpp" line="93"/>
         <source>The file is not open.</source>
         <translation>文件未打开。</translation>
     </message>
     <message>
-        <location filename="../storage/safefile.cpp" line="67"/>
+        <location filename="../storage/safefile.cpp" line="68"/>
         <source>Only %1 of %2 bytes reached the file.</source>
         <translation>仅有 %1 / %2 字节写入了文件。</translation>
     </message>
