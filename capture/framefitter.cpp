@@ -5,6 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Where a frame of this size lands inside the target: as large as fits, centred.
+cv::Rect placement(const cv::Size &frame, const cv::Size &target)
+{
+    const double scale = std::min(double(target.width) / frame.width, double(target.height) / frame.height);
+    const int w = std::clamp(int(std::lround(frame.width * scale)), 1, target.width);
+    const int h = std::clamp(int(std::lround(frame.height * scale)), 1, target.height);
+    return cv::Rect((target.width - w) / 2, (target.height - h) / 2, w, h);
+}
+
+} // namespace
+
 void FrameFitter::setSize(const cv::Size &size)
 {
     target = size;
@@ -26,12 +39,4 @@ const cv::Mat &FrameFitter::fit(const cv::Mat &frame)
     const int interpolation = place.width < frame.cols ? cv::INTER_AREA : cv::INTER_LINEAR;
     cv::resize(frame, picture, place.size(), 0, 0, interpolation);
     return canvas;
-}
-
-cv::Rect FrameFitter::placement(const cv::Size &frame, const cv::Size &target)
-{
-    const double scale = std::min(double(target.width) / frame.width, double(target.height) / frame.height);
-    const int w = std::clamp(int(std::lround(frame.width * scale)), 1, target.width);
-    const int h = std::clamp(int(std::lround(frame.height * scale)), 1, target.height);
-    return cv::Rect((target.width - w) / 2, (target.height - h) / 2, w, h);
 }

@@ -16,9 +16,6 @@ public:
     // until the next call.
     const cv::Mat &fit(const cv::Mat &frame);
 
-    // Where a frame of this size lands inside the target.
-    static cv::Rect placement(const cv::Size &frame, const cv::Size &target);
-
 private:
     cv::Size target;
     // The black canvas and the frame size it is laid out for: only the picture's place is drawn
