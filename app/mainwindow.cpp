@@ -129,6 +129,7 @@ MainWindow::MainWindow(QWidget *parent)
     if (!controller)
         cameraTimer->start(1500);
     connect(captureTimer, SIGNAL(timeout()), this, SLOT(doCaptureTimer()));
+    keepLiveViewWhole();
 }
 
 void MainWindow::initWindow()
@@ -254,6 +255,26 @@ void MainWindow::disconnectCamera()
     }
     delete controller;
     controller = nullptr;
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The layout has taken in a change of what it holds: a menu bar that another language's
+    // texts make taller, the live view back from full screen.
+    if (event->type() == QEvent::LayoutRequest)
+        keepLiveViewWhole();
+    return handled;
+}
+
+// The form's least size is smaller than its layout needs, which would cut the bottom rows of the
+// picture off the live view.  The window is kept at least as large as the layout needs, and
+// grows to it when it is smaller.
+void MainWindow::keepLiveViewWhole()
+{
+    const QSize least = QSize(844, 545).expandedTo(layout()->totalMinimumSize());
+    if (minimumSize() != least)
+        setMinimumSize(least);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -14,6 +14,7 @@ class MyTimer;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QEvent;
 class QLabel;
 class QResizeEvent;
 class QTimer;
@@ -74,6 +75,7 @@ private slots:
     void doTimedRecord(bool on);
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -87,6 +89,7 @@ private:
     bool hasPicture() const;
     void stopTimedSeries();
     void connectTimerReports(MyTimer *dialog);
+    void keepLiveViewWhole();
 
     Ui_MainWindow *ui;
     QLabel *statusLabel = nullptr;

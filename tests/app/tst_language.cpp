@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -202,6 +203,7 @@ private slots:
     void shippedTranslationsLoad();
     void shippedGermanAndJapanese();
     void shippedSourcesKeepCodesAndPlaceholders();
+    void liveViewShownWhole();
 
 private:
     QTemporaryDir sysfs;
@@ -463,6 +465,62 @@ void TestLanguage::shippedSourcesKeepCodesAndPlaceholders()
             }
         }
     }
+}
+
+// The live view shows every row of the picture: at the window's first size, back from full
+// screen, and with another language's texts in the menu bar and the tool bar.
+void TestLanguage::liveViewShownWhole()
+{
+    placeTranslations({"en_US", "ja_JP"}, kShipped);
+    LanguageWindow win;
+    QVERIFY(QTest::qWaitForWindowExposed(win.w.get(), hangTimeoutMs));
+    auto *label = win.w->findChild<FrameLabel *>(QStringLiteral("frameLabel"));
+    QWidget *central = win.w->centralWidget();
+    auto *tabs = win.w->findChild<QWidget *>(QStringLiteral("tabWidget"));
+    // What is wrong with the live view's place, or nothing.
+    const auto fault = [&]() -> QString {
+        if (label->isWindow() || label->parentWidget() != central)
+            return QStringLiteral("not in the window");
+        if (label->width() < 640 || label->height() < 480)
+            return QStringLiteral("smaller than 640*480");
+        if (!central->rect().contains(label->geometry()))
+            return QStringLiteral("beyond the central area");
+        if (label->visibleRegion() != QRegion(label->rect()))
+            return QStringLiteral("partly hidden");
+        if (tabs->width() != 180)
+            return QStringLiteral("the galleries are not 180 wide");
+        return QString();
+    };
+    const auto shownWhole = [&](const char *when) {
+        waitUntil([&] { return fault().isEmpty(); });
+        const QString found = fault();
+        QVERIFY2(found.isEmpty(), qPrintable(QString("%1: %2 (label %3*%4 at %5,%6, central %7*%8, window %9*%10)")
+                                                 .arg(when, found)
+                                                 .arg(label->width()).arg(label->height())
+                                                 .arg(label->x()).arg(label->y())
+                                                 .arg(central->width()).arg(central->height())
+                                                 .arg(win.w->width()).arg(win.w->height())));
+        QVERIFY(win.w->width() >= 844 && win.w->height() >= 545);
+    };
+
+    shownWhole("first size");
+    if (QTest::currentTestFailed())
+        return;
+    const QSize first = win.w->size();
+
+    QAction *fullScreen = win.action("actionFullscreen_mode");
+    fullScreen->trigger();
+    QVERIFY(waitUntil([&] { return label->isFullScreen(); }));
+    fullScreen->trigger();
+    QVERIFY(!label->isWindow());
+    shownWhole("back from full screen");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(win.w->size(), first);
+
+    win.choose("Japanese");
+    QCOMPARE(win.menuTitles().first(), QStringLiteral("ファイル"));
+    shownWhole("in Japanese");
 }
 
 QTEST_MAIN(TestLanguage)
