@@ -131,8 +131,18 @@ QString SafeFile::folderProblem(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     struct stat info {};
-    if (::stat(path.constData(), &info) != 0)
-        return qt_error_string(errno);
+    if (::stat(path.constData(), &info) != 0) {
+        const int error = errno;
+        // A folder that is not there could not be made where its path first goes missing: a
+        // read-only disk, say.  That is the reason to give, not that the folder is missing.
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (error == ENOENT && parent != folder) {
+            const QString above = folderProblem(parent);
+            if (!above.isEmpty())
+                return above;
+        }
+        return qt_error_string(error);
+    }
     if (!S_ISDIR(info.st_mode))
         return qt_error_string(ENOTDIR);
     if (::access(path.constData(), W_OK) != 0)

@@ -45,7 +45,8 @@ public:
                            QString *errorString = nullptr);
 
     // Why no file can be put into the folder, in the system's words ("No such file or directory",
-    // "Not a directory", "Read-only file system", "Permission denied"); empty when one can.
+    // "Not a directory", "Read-only file system", "Permission denied"); empty when one can.  For a
+    // missing folder, the reason it cannot be made where that is known.
     static QString folderProblem(const QString &folder);
 
 private:

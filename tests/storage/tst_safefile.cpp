@@ -1,5 +1,6 @@
 // Putting a new file in place: all of it or nothing, with the system's reason when nothing.
 #include "filesizelimit.h"
+#include "readonlydisk.h"
 #include "safefile.h"
 #include "testutil.h"
 
@@ -46,6 +47,8 @@ private slots:
     void imageFailureKeepsOldFile_data();
     void imageFailureKeepsOldFile();
     void folderThatIsNotThere();
+    void folderProblem_data();
+    void folderProblem();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -194,6 +197,34 @@ void TestSafeFile::folderThatIsNotThere()
     QVERIFY(!SafeFile::writeImage(path("f.xyz"), noisyPicture(8), QByteArray(), -1, &error));
     QCOMPARE(error, QString("Unsupported image format"));
     QVERIFY(entries().isEmpty());
+}
+
+void TestSafeFile::folderProblem_data()
+{
+    QTest::addColumn<QString>("folder"); // in the test's folder; "ro" is a read-only disk
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a folder that takes files") << "." << "";
+    QTest::newRow("missing") << "gone" << "No such file or directory";
+    QTest::newRow("missing, and its parent too") << "gone/further" << "No such file or directory";
+    QTest::newRow("under a plain file") << "plain/sub" << "Not a directory";
+    QTest::newRow("a plain file") << "plain" << "Not a directory";
+    QTest::newRow("read-only") << "ro" << "Read-only file system";
+    // It could not be made there, and the reason is the disk's, not that it is missing.
+    QTest::newRow("missing on a read-only disk") << "ro/photos/today" << "Read-only file system";
+}
+
+void TestSafeFile::folderProblem()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    std::unique_ptr<ReadOnlyDisk> readOnly;
+    if (folder.startsWith("ro")) {
+        readOnly = std::make_unique<ReadOnlyDisk>(path("ro"), ReadOnlyDisk::MiB);
+        if (!readOnly->mounted())
+            QSKIP(qPrintable(readOnly->why()));
+    }
+    QVERIFY(SafeFile::writeFile(path("plain"), "x"));
+    QCOMPARE(SafeFile::folderProblem(path(folder)), problem);
 }
 
 QTEST_MAIN(TestSafeFile)
