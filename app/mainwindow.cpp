@@ -80,6 +80,15 @@ bool parseResolutionText(const QString &text, int *width, int *height)
     return true;
 }
 
+// Bytes in MiB, rounded down to a tenth, without a trailing ".0": "9.8", "25".  Rounded down,
+// a free space never shows as more than it is, nor a need as more than it is.
+QString mebibytes(qint64 bytes)
+{
+    const qint64 tenths = qMax<qint64>(bytes, 0) * 10 / (1024 * 1024);
+    const QString whole = QString::number(tenths / 10);
+    return tenths % 10 == 0 ? whole : whole + QLatin1Char('.') + QString::number(tenths % 10);
+}
+
 // A language entry's translation file: the executable's folder and the locale in its status tip,
 // without suffix, so that the translator's own suffix and fallback search apply.
 QString translationFile(const QAction *entry)
@@ -711,10 +720,14 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     if (recordingFile.isEmpty())
         ui->actionVideo->setChecked(false);
     const QString folder = QDir::toNativeSeparators(QFileInfo(aviFilename).absolutePath());
+    // A folder that cannot take the file is the reason the user can mend, whatever the room.
+    const QString folderReason =
+        started ? QString() : SafeFile::folderProblem(QFileInfo(aviFilename).absolutePath());
     QString text;
     switch (Status) {
     case ProcessingThread::RecordingNoRoom:
-        text = tr("The video could not be recorded:\n%1\nThe disk holding this folder is almost full.").arg(folder);
+        text = folderReason.isEmpty() ? noRoomText(aviFilename, folder)
+                                      : tr("The video could not be recorded:\n%1\n%2").arg(aviFilename, folderReason);
         break;
     case ProcessingThread::RecordingStoppedDiskFull:
         text = tr("The recording was stopped because the disk holding this folder is almost full:\n%1").arg(folder);
@@ -724,16 +737,27 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
                   "The video is incomplete:\n%2")
                    .arg(folder, QDir::toNativeSeparators(aviFilename));
         break;
-    default: {
-        // The writer says nothing of why it could not open the file; a folder that cannot take
-        // it is the reason the user can mend.
-        const QString reason = SafeFile::folderProblem(QFileInfo(aviFilename).absolutePath());
-        text = reason.isEmpty() ? tr("The video could not be recorded:\n%1").arg(aviFilename)
-                                : tr("The video could not be recorded:\n%1\n%2").arg(aviFilename, reason);
+    default:
+        // The writer says nothing of why it could not open the file.
+        text = folderReason.isEmpty() ? tr("The video could not be recorded:\n%1").arg(aviFilename)
+                                      : tr("The video could not be recorded:\n%1\n%2").arg(aviFilename, folderReason);
         break;
     }
-    }
     QMessageBox::warning(this, tr("Video"), text);
+}
+
+// A disk may be nearly full or just small: the figures say which, and how much is missing.
+QString MainWindow::noRoomText(const QString &aviFilename, const QString &folder) const
+{
+    const ProcessingThread::RoomShortfall shortfall =
+        controller ? controller->processingThread->lastShortfall() : ProcessingThread::RoomShortfall();
+    if (shortfall.file != aviFilename)
+        return tr("The video could not be recorded:\n%1").arg(folder);
+    const QString size = QString::number(shortfall.frameSize.width()) + QLatin1Char('*')
+        + QString::number(shortfall.frameSize.height());
+    return tr("The video could not be recorded:\n%1\nThe disk holding this folder has %2 MiB free; a recording "
+              "at %3 needs more than %4 MiB.")
+        .arg(folder, mebibytes(shortfall.freeBytes), size, mebibytes(shortfall.neededBytes));
 }
 
 void MainWindow::doIconTimer()

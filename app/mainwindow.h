@@ -90,6 +90,7 @@ private:
     void stopTimedSeries();
     void connectTimerReports(MyTimer *dialog);
     void keepLiveViewWhole();
+    QString noRoomText(const QString &aviFilename, const QString &folder) const;
 
     Ui_MainWindow *ui;
     QLabel *statusLabel = nullptr;

@@ -267,8 +267,11 @@ void ProcessingThread::startAvi(QString fname)
     videoFps = int(fps);
     frameCount = 0;
     const cv::Size size(inputWidth, inputHeight);
-    if (!RecordingWatch::hasRoom(fname, size, fps)) {
+    qint64 freeBytes = 0;
+    qint64 neededBytes = 0;
+    if (!RecordingWatch::hasRoom(fname, size, fps, &freeBytes, &neededBytes)) {
         // Nothing is started that the disk could not hold.
+        shortfall = {fname, freeBytes, neededBytes, QSize(size.width, size.height)};
         parametersMutex.unlock();
         qDebug().noquote() << QStringLiteral("ERROR: No room for video file ") + fname;
         emit captureStatus(fname, RecordingNoRoom);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -48,6 +49,16 @@ public:
         RecordingIncomplete = -4
     };
 
+    // What the last start refused for want of room found: the file, the free bytes of its disk,
+    // what a recording of its frame size and rate needs, and that size.
+    struct RoomShortfall
+    {
+        QString file;
+        qint64 freeBytes = 0;
+        qint64 neededBytes = 0;
+        QSize frameSize;
+    };
+
     ProcessingThread(ImageBuffer *imageBuffer, int inputWidth, int inputHeight);
     ~ProcessingThread() override;
 
@@ -55,6 +66,9 @@ public:
 
     // Draws the red "yyyy-MM-dd hh:mm:ss" stamp of the current local time on image.
     static void stampDateTime(cv::Mat &image);
+
+    // Read on the GUI thread, where startAvi runs.
+    RoomShortfall lastShortfall() const { return shortfall; }
 
 signals:
     void newFrame(QImage frame);
@@ -115,6 +129,7 @@ private:
     std::unique_ptr<cv::VideoWriter> writer;
     int videoFps = 0;
     unsigned int frameCount = 0;
+    RoomShortfall shortfall;
     // Frames of another size than the file's (after a resolution change) are fitted to it.
     FrameFitter fitter;
     RecordingWatch watch;

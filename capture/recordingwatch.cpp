@@ -69,10 +69,16 @@ qint64 RecordingWatch::reserve(const cv::Size &frameSize, double fps, quint64 fr
     return qBound(kLeastReserve, qint64(qMin(needed, double(kMostReserve))), kMostReserve);
 }
 
-bool RecordingWatch::hasRoom(const QString &file, const cv::Size &frameSize, double fps)
+bool RecordingWatch::hasRoom(const QString &file, const cv::Size &frameSize, double fps, qint64 *freeBytes,
+                             qint64 *neededBytes)
 {
     const qint64 free = freeSpace(QFileInfo(file).absolutePath());
-    return free < 0 || free > reserve(frameSize, fps);
+    const qint64 needed = reserve(frameSize, fps);
+    if (freeBytes)
+        *freeBytes = free;
+    if (neededBytes)
+        *neededBytes = needed;
+    return free < 0 || free > needed;
 }
 
 bool RecordingWatch::isComplete(const QString &file)

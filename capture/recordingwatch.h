@@ -30,8 +30,10 @@ public:
     // frames are in its file.
     static qint64 reserve(const cv::Size &frameSize, double fps, quint64 framesWritten = 0);
     // Whether a recording starting now has room: more free space than its reserve, or a file
-    // system that cannot tell.
-    static bool hasRoom(const QString &file, const cv::Size &frameSize, double fps);
+    // system that cannot tell.  The free bytes found and the reserve go to freeBytes and
+    // neededBytes when given.
+    static bool hasRoom(const QString &file, const cv::Size &frameSize, double fps, qint64 *freeBytes = nullptr,
+                        qint64 *neededBytes = nullptr);
 
     // Whether the recording's file was finished: its chunks end where the file ends, each with
     // the size the writer puts in once the file is complete.

@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="800"/>
+        <location filename="../app/mainwindow.cpp" line="845"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="524"/>
+        <location filename="../app/mainwindow.cpp" line="554"/>
         <source>Photo</source>
         <translation>사진</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="715"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>Video</source>
         <translation>동영상</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="924"/>
+        <location filename="../app/mainwindow.cpp" line="969"/>
         <source>About us...</source>
         <translation>정보...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="791"/>
+        <location filename="../app/mainwindow.cpp" line="836"/>
         <source>Timer</source>
         <translation>타이머</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="933"/>
-        <location filename="../app/mainwindow.cpp" line="939"/>
+        <location filename="../app/mainwindow.cpp" line="978"/>
+        <location filename="../app/mainwindow.cpp" line="984"/>
         <source>Manual</source>
         <translation>설명서</translation>
     </message>
@@ -439,63 +439,54 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="175"/>
+        <location filename="../app/mainwindow.cpp" line="185"/>
         <source>Magnification: </source>
         <translation>배율: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="808"/>
-        <location filename="../app/mainwindow.cpp" line="819"/>
-        <location filename="../app/mainwindow.cpp" line="830"/>
+        <location filename="../app/mainwindow.cpp" line="193"/>
+        <location filename="../app/mainwindow.cpp" line="853"/>
+        <location filename="../app/mainwindow.cpp" line="864"/>
+        <location filename="../app/mainwindow.cpp" line="875"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="357"/>
+        <location filename="../app/mainwindow.cpp" line="387"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>장치가 감지되지 않았습니다. 현미경을 PC의 USB 포트에 직접 연결하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="524"/>
+        <location filename="../app/mainwindow.cpp" line="554"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>사진을 저장할 수 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="530"/>
+        <location filename="../app/mainwindow.cpp" line="560"/>
         <source>Photo saved without magnification: %1</source>
         <translation>배율 없이 사진을 저장했습니다: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="575"/>
+        <location filename="../app/mainwindow.cpp" line="605"/>
         <source>Select Image Files</source>
         <translation>이미지 파일 선택</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="576"/>
+        <location filename="../app/mainwindow.cpp" line="606"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="696"/>
-        <source>The video could not be recorded:
-%1
-The disk holding this folder is almost full.</source>
-        <translation>동영상을 녹화할 수 없습니다:
-%1
-이 폴더가 있는 디스크가 거의 가득 찼습니다.</translation>
-    </message>
-    <message>
-        <location filename="../app/mainwindow.cpp" line="699"/>
+        <location filename="../app/mainwindow.cpp" line="733"/>
         <source>The recording was stopped because the disk holding this folder is almost full:
 %1</source>
         <translation>이 폴더가 있는 디스크가 거의 가득 차서 녹화를 중지했습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="702"/>
+        <location filename="../app/mainwindow.cpp" line="736"/>
         <source>The recording was stopped because the disk holding this folder took no more of it:
 %1
 The video is incomplete:
@@ -506,14 +497,16 @@ The video is incomplete:
 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="710"/>
+        <location filename="../app/mainwindow.cpp" line="742"/>
+        <location filename="../app/mainwindow.cpp" line="755"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>동영상을 녹화할 수 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="711"/>
+        <location filename="../app/mainwindow.cpp" line="730"/>
+        <location filename="../app/mainwindow.cpp" line="743"/>
         <source>The video could not be recorded:
 %1
 %2</source>
@@ -522,20 +515,29 @@ The video is incomplete:
 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="791"/>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <source>The video could not be recorded:
+%1
+The disk holding this folder has %2 MiB free; a recording at %3 needs more than %4 MiB.</source>
+        <translation>동영상을 녹화할 수 없습니다:
+%1
+이 폴더가 있는 디스크의 여유 공간은 %2 MiB입니다. %3 녹화에는 %4 MiB보다 많은 공간이 필요합니다.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="836"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>카메라에서 영상이 나오지 않아 타이머 촬영을 중지했습니다.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="821"/>
-        <location filename="../app/mainwindow.cpp" line="832"/>
-        <location filename="../app/mainwindow.cpp" line="837"/>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="866"/>
+        <location filename="../app/mainwindow.cpp" line="877"/>
+        <location filename="../app/mainwindow.cpp" line="882"/>
+        <location filename="../app/mainwindow.cpp" line="937"/>
         <source>Magnification</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="833"/>
+        <location filename="../app/mainwindow.cpp" line="878"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -546,21 +548,21 @@ for pictures to be taken!</source>
 적합한지 확인하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="838"/>
+        <location filename="../app/mainwindow.cpp" line="883"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>이전 배율이 없습니다.
 먼저 보정을 실행하십시오!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="934"/>
+        <location filename="../app/mainwindow.cpp" line="979"/>
         <source>There is no manual to open:
 %1</source>
         <translation>열 설명서가 없습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="940"/>
+        <location filename="../app/mainwindow.cpp" line="985"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>설명서를 열 수 없습니다:
@@ -837,222 +839,222 @@ Please check the media service plugins are installed.</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="89"/>
-        <location filename="../editor/previewwindow.cpp" line="938"/>
+        <location filename="../editor/previewwindow.cpp" line="90"/>
+        <location filename="../editor/previewwindow.cpp" line="941"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="139"/>
-        <location filename="../editor/previewwindow.cpp" line="758"/>
+        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="761"/>
         <source>Image Preview</source>
         <translation>이미지 미리 보기</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="140"/>
-        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <location filename="../editor/previewwindow.cpp" line="141"/>
+        <location filename="../editor/previewwindow.cpp" line="226"/>
         <source>Adjust Preview size</source>
         <translation>미리 보기 크기 조정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="145"/>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
         <source>Tools</source>
         <translation>도구</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="147"/>
-        <location filename="../editor/previewwindow.cpp" line="582"/>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="585"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="149"/>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Copy to clipboard</source>
         <translation>클립보드에 복사</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="151"/>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Copy file</source>
         <translation>파일 복사</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="153"/>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Previous</source>
         <translation>이전</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="155"/>
+        <location filename="../editor/previewwindow.cpp" line="156"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="157"/>
+        <location filename="../editor/previewwindow.cpp" line="158"/>
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="159"/>
+        <location filename="../editor/previewwindow.cpp" line="160"/>
         <source>Redo</source>
         <translation>다시 실행</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="171"/>
+        <location filename="../editor/previewwindow.cpp" line="172"/>
         <source>Drawing</source>
         <translation>그리기</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="179"/>
         <location filename="../editor/previewwindow.cpp" line="180"/>
+        <location filename="../editor/previewwindow.cpp" line="181"/>
         <source>Note</source>
         <translation>메모</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="186"/>
+        <location filename="../editor/previewwindow.cpp" line="187"/>
         <source>Measurement</source>
         <translation>측정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="208"/>
+        <location filename="../editor/previewwindow.cpp" line="209"/>
         <source>Edit</source>
         <translation>편집</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="230"/>
+        <location filename="../editor/previewwindow.cpp" line="231"/>
         <source>Magnification: </source>
         <translation>배율: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="274"/>
         <source>Line</source>
         <translation>직선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="275"/>
         <source>Arrow</source>
         <translation>화살표</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="273"/>
+        <location filename="../editor/previewwindow.cpp" line="276"/>
         <source>Freehand</source>
         <translation>자유 곡선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <location filename="../editor/previewwindow.cpp" line="277"/>
         <source>Rectangle</source>
         <translation>사각형</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="290"/>
         <source>Any Angle Line</source>
         <translation>임의 각도 직선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="292"/>
         <source>Continuous Line</source>
         <translation>연속선</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Radius Circle</source>
         <translation>반지름으로 원</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="293"/>
+        <location filename="../editor/previewwindow.cpp" line="296"/>
         <source>Diameter Circle</source>
         <translation>지름으로 원</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="295"/>
+        <location filename="../editor/previewwindow.cpp" line="298"/>
         <source>Three Points Angle</source>
         <translation>세 점 각도</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <location filename="../editor/previewwindow.cpp" line="310"/>
         <source>Line Properties</source>
         <translation>선 속성</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="320"/>
+        <location filename="../editor/previewwindow.cpp" line="323"/>
         <source>Line Color</source>
         <translation>선 색</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="331"/>
         <source>Text Properties</source>
         <translation>텍스트 속성</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="332"/>
         <source>Choose Font</source>
         <translation>글꼴 선택</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="332"/>
+        <location filename="../editor/previewwindow.cpp" line="335"/>
         <source>Text Color</source>
         <translation>텍스트 색</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="343"/>
         <source>Set Units</source>
         <translation>단위 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="342"/>
+        <location filename="../editor/previewwindow.cpp" line="345"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="342"/>
+        <location filename="../editor/previewwindow.cpp" line="345"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="342"/>
+        <location filename="../editor/previewwindow.cpp" line="345"/>
         <source>pixel</source>
         <translation>픽셀</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="342"/>
+        <location filename="../editor/previewwindow.cpp" line="345"/>
         <source>inch</source>
         <translation>인치</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="357"/>
+        <location filename="../editor/previewwindow.cpp" line="360"/>
         <source>Calibration</source>
         <translation>보정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="377"/>
         <source>Set Magnification</source>
         <translation>배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="377"/>
         <source>Set Picture Magnification</source>
         <translation>사진 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="378"/>
         <source>Set Capture Magnification</source>
         <translation>촬영 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="376"/>
+        <location filename="../editor/previewwindow.cpp" line="379"/>
         <source>Reset Magnification</source>
         <translation>배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="376"/>
+        <location filename="../editor/previewwindow.cpp" line="379"/>
         <source>Reset Picture Magnification</source>
         <translation>사진 배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="377"/>
+        <location filename="../editor/previewwindow.cpp" line="380"/>
         <source>Reset Capture Magnification</source>
         <translation>촬영 배율 초기화</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="596"/>
+        <location filename="../editor/previewwindow.cpp" line="599"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1063,7 +1065,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 쓰기 가능한 폴더에서 .jpg, .bmp, .png 또는 .tif로 끝나는 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="600"/>
+        <location filename="../editor/previewwindow.cpp" line="603"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1074,7 +1076,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif.</source>
 .jpg, .bmp, .png 또는 .tif로 끝나는 이름을 선택하십시오.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="603"/>
+        <location filename="../editor/previewwindow.cpp" line="606"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1085,7 +1087,7 @@ Choose a folder you can write to.</source>
 쓰기 가능한 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="604"/>
+        <location filename="../editor/previewwindow.cpp" line="607"/>
         <source>The picture could not be saved as
 %1
 %2</source>
@@ -1094,7 +1096,7 @@ Choose a folder you can write to.</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="759"/>
+        <location filename="../editor/previewwindow.cpp" line="762"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1103,12 +1105,12 @@ cannot be read.</source>
 을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="854"/>
+        <location filename="../editor/previewwindow.cpp" line="857"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>사진의 배율은 %1(으)로 유지됩니다. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="895"/>
+        <location filename="../editor/previewwindow.cpp" line="898"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1117,31 +1119,31 @@ cannot be read.</source>
  배율 설정:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="902"/>
-        <location filename="../editor/previewwindow.cpp" line="907"/>
+        <location filename="../editor/previewwindow.cpp" line="905"/>
+        <location filename="../editor/previewwindow.cpp" line="910"/>
         <source>Set Picture Maginification</source>
         <translation>사진 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="919"/>
-        <location filename="../editor/previewwindow.cpp" line="925"/>
+        <location filename="../editor/previewwindow.cpp" line="922"/>
+        <location filename="../editor/previewwindow.cpp" line="928"/>
         <source>Set Capture Maginification</source>
         <translation>촬영 배율 설정</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="963"/>
+        <location filename="../editor/previewwindow.cpp" line="966"/>
         <source>Magnification</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="964"/>
+        <location filename="../editor/previewwindow.cpp" line="967"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>배율을 사진에 저장할 수 없습니다.
 %1</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="976"/>
+        <location filename="../editor/previewwindow.cpp" line="1025"/>
         <source>Cannot read file %1: %2.</source>
         <translation>파일 %1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
@@ -1155,12 +1157,12 @@ cannot be read.</source>
         <translation>불러오는 중...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="695"/>
+        <location filename="../editor/previewwindow.cpp" line="698"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="696"/>
+        <location filename="../editor/previewwindow.cpp" line="699"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>이미지가 수정되었습니다.

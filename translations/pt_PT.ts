@@ -12,7 +12,7 @@
 <context>
     <name>GlobelSettings</name>
     <message>
-        <location filename="../app/mainwindow.cpp" line="800"/>
+        <location filename="../app/mainwindow.cpp" line="845"/>
         <source>None</source>
         <translation>Nenhuma</translation>
     </message>
@@ -98,14 +98,14 @@
     <message>
         <location filename="../app/mainwindow.ui" line="175"/>
         <location filename="../app/mainwindow.ui" line="392"/>
-        <location filename="../app/mainwindow.cpp" line="524"/>
+        <location filename="../app/mainwindow.cpp" line="554"/>
         <source>Photo</source>
         <translation>Fotografia</translation>
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="200"/>
         <location filename="../app/mainwindow.ui" line="404"/>
-        <location filename="../app/mainwindow.cpp" line="715"/>
+        <location filename="../app/mainwindow.cpp" line="746"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="383"/>
-        <location filename="../app/mainwindow.cpp" line="924"/>
+        <location filename="../app/mainwindow.cpp" line="969"/>
         <source>About us...</source>
         <translation>Acerca de...</translation>
     </message>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="594"/>
-        <location filename="../app/mainwindow.cpp" line="791"/>
+        <location filename="../app/mainwindow.cpp" line="836"/>
         <source>Timer</source>
         <translation>Temporizador</translation>
     </message>
@@ -355,8 +355,8 @@
     </message>
     <message>
         <location filename="../app/mainwindow.ui" line="660"/>
-        <location filename="../app/mainwindow.cpp" line="933"/>
-        <location filename="../app/mainwindow.cpp" line="939"/>
+        <location filename="../app/mainwindow.cpp" line="978"/>
+        <location filename="../app/mainwindow.cpp" line="984"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
@@ -439,63 +439,54 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="175"/>
+        <location filename="../app/mainwindow.cpp" line="185"/>
         <source>Magnification: </source>
         <translation>Ampliação: </translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="183"/>
-        <location filename="../app/mainwindow.cpp" line="808"/>
-        <location filename="../app/mainwindow.cpp" line="819"/>
-        <location filename="../app/mainwindow.cpp" line="830"/>
+        <location filename="../app/mainwindow.cpp" line="193"/>
+        <location filename="../app/mainwindow.cpp" line="853"/>
+        <location filename="../app/mainwindow.cpp" line="864"/>
+        <location filename="../app/mainwindow.cpp" line="875"/>
         <source>None</source>
         <translation>Nenhuma</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="357"/>
+        <location filename="../app/mainwindow.cpp" line="387"/>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
         <translation>Nenhum dispositivo detetado, ligue o microscópio diretamente a uma porta USB do PC!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="524"/>
+        <location filename="../app/mainwindow.cpp" line="554"/>
         <source>The photo could not be saved:
 %1</source>
         <translation>Não foi possível guardar a fotografia:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="530"/>
+        <location filename="../app/mainwindow.cpp" line="560"/>
         <source>Photo saved without magnification: %1</source>
         <translation>Fotografia guardada sem ampliação: %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="575"/>
+        <location filename="../app/mainwindow.cpp" line="605"/>
         <source>Select Image Files</source>
         <translation>Selecionar ficheiros de imagem</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="576"/>
+        <location filename="../app/mainwindow.cpp" line="606"/>
         <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
         <translation>Ficheiros JPEG (*.jpg);;Ficheiro PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="696"/>
-        <source>The video could not be recorded:
-%1
-The disk holding this folder is almost full.</source>
-        <translation>Não foi possível gravar o vídeo:
-%1
-O disco que contém esta pasta está quase cheio.</translation>
-    </message>
-    <message>
-        <location filename="../app/mainwindow.cpp" line="699"/>
+        <location filename="../app/mainwindow.cpp" line="733"/>
         <source>The recording was stopped because the disk holding this folder is almost full:
 %1</source>
         <translation>A gravação foi parada porque o disco que contém esta pasta está quase cheio:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="702"/>
+        <location filename="../app/mainwindow.cpp" line="736"/>
         <source>The recording was stopped because the disk holding this folder took no more of it:
 %1
 The video is incomplete:
@@ -506,14 +497,16 @@ O vídeo está incompleto:
 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="710"/>
+        <location filename="../app/mainwindow.cpp" line="742"/>
+        <location filename="../app/mainwindow.cpp" line="755"/>
         <source>The video could not be recorded:
 %1</source>
         <translation>Não foi possível gravar o vídeo:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="711"/>
+        <location filename="../app/mainwindow.cpp" line="730"/>
+        <location filename="../app/mainwindow.cpp" line="743"/>
         <source>The video could not be recorded:
 %1
 %2</source>
@@ -522,20 +515,29 @@ O vídeo está incompleto:
 %2</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="791"/>
+        <location filename="../app/mainwindow.cpp" line="758"/>
+        <source>The video could not be recorded:
+%1
+The disk holding this folder has %2 MiB free; a recording at %3 needs more than %4 MiB.</source>
+        <translation>Não foi possível gravar o vídeo:
+%1
+O disco que contém esta pasta tem %2 MiB livres; uma gravação a %3 precisa de mais de %4 MiB.</translation>
+    </message>
+    <message>
+        <location filename="../app/mainwindow.cpp" line="836"/>
         <source>The camera gives no picture, so the timed series has stopped.</source>
         <translation>A câmara não dá imagem, por isso a série temporizada parou.</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="821"/>
-        <location filename="../app/mainwindow.cpp" line="832"/>
-        <location filename="../app/mainwindow.cpp" line="837"/>
-        <location filename="../app/mainwindow.cpp" line="892"/>
+        <location filename="../app/mainwindow.cpp" line="866"/>
+        <location filename="../app/mainwindow.cpp" line="877"/>
+        <location filename="../app/mainwindow.cpp" line="882"/>
+        <location filename="../app/mainwindow.cpp" line="937"/>
         <source>Magnification</source>
         <translation>Ampliação</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="833"/>
+        <location filename="../app/mainwindow.cpp" line="878"/>
         <source>To do measurement, please execute
 calibration firstly, or confirm
 that the current display magnification is suitable
@@ -546,21 +548,21 @@ que a ampliação de visualização atual é adequada
 para as fotografias a tirar!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="838"/>
+        <location filename="../app/mainwindow.cpp" line="883"/>
         <source>No history magnification detected,
 please execute calibration firstly!</source>
         <translation>Nenhuma ampliação anterior detetada,
 execute primeiro uma calibração!</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="934"/>
+        <location filename="../app/mainwindow.cpp" line="979"/>
         <source>There is no manual to open:
 %1</source>
         <translation>Não existe nenhum manual para abrir:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/mainwindow.cpp" line="940"/>
+        <location filename="../app/mainwindow.cpp" line="985"/>
         <source>The manual could not be opened:
 %1</source>
         <translation>Não foi possível abrir o manual:
@@ -840,222 +842,222 @@ Verifique se os plug-ins do serviço multimédia estão instalados.</translation
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="89"/>
-        <location filename="../editor/previewwindow.cpp" line="938"/>
+        <location filename="../editor/previewwindow.cpp" line="90"/>
+        <location filename="../editor/previewwindow.cpp" line="941"/>
         <source>None</source>
         <translation>Nenhuma</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="139"/>
-        <location filename="../editor/previewwindow.cpp" line="758"/>
+        <location filename="../editor/previewwindow.cpp" line="140"/>
+        <location filename="../editor/previewwindow.cpp" line="761"/>
         <source>Image Preview</source>
         <translation>Pré-visualização da imagem</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="140"/>
-        <location filename="../editor/previewwindow.cpp" line="225"/>
+        <location filename="../editor/previewwindow.cpp" line="141"/>
+        <location filename="../editor/previewwindow.cpp" line="226"/>
         <source>Adjust Preview size</source>
         <translation>Ajustar tamanho da pré-visualização</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="145"/>
+        <location filename="../editor/previewwindow.cpp" line="146"/>
         <source>Tools</source>
         <translation>Ferramentas</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="147"/>
-        <location filename="../editor/previewwindow.cpp" line="582"/>
+        <location filename="../editor/previewwindow.cpp" line="148"/>
+        <location filename="../editor/previewwindow.cpp" line="585"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="149"/>
+        <location filename="../editor/previewwindow.cpp" line="150"/>
         <source>Copy to clipboard</source>
         <translation>Copiar para a área de transferência</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="151"/>
+        <location filename="../editor/previewwindow.cpp" line="152"/>
         <source>Copy file</source>
         <translation>Copiar ficheiro</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="153"/>
+        <location filename="../editor/previewwindow.cpp" line="154"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="155"/>
+        <location filename="../editor/previewwindow.cpp" line="156"/>
         <source>Next</source>
         <translation>Seguinte</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="157"/>
+        <location filename="../editor/previewwindow.cpp" line="158"/>
         <source>Undo</source>
         <translation>Anular</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="159"/>
+        <location filename="../editor/previewwindow.cpp" line="160"/>
         <source>Redo</source>
         <translation>Refazer</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="171"/>
+        <location filename="../editor/previewwindow.cpp" line="172"/>
         <source>Drawing</source>
         <translation>Desenho</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="179"/>
         <location filename="../editor/previewwindow.cpp" line="180"/>
+        <location filename="../editor/previewwindow.cpp" line="181"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="186"/>
+        <location filename="../editor/previewwindow.cpp" line="187"/>
         <source>Measurement</source>
         <translation>Medição</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="208"/>
+        <location filename="../editor/previewwindow.cpp" line="209"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="230"/>
+        <location filename="../editor/previewwindow.cpp" line="231"/>
         <source>Magnification: </source>
         <translation>Ampliação: </translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="271"/>
+        <location filename="../editor/previewwindow.cpp" line="274"/>
         <source>Line</source>
         <translation>Linha</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="272"/>
+        <location filename="../editor/previewwindow.cpp" line="275"/>
         <source>Arrow</source>
         <translation>Seta</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="273"/>
+        <location filename="../editor/previewwindow.cpp" line="276"/>
         <source>Freehand</source>
         <translation>Mão livre</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="274"/>
+        <location filename="../editor/previewwindow.cpp" line="277"/>
         <source>Rectangle</source>
         <translation>Retângulo</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="287"/>
+        <location filename="../editor/previewwindow.cpp" line="290"/>
         <source>Any Angle Line</source>
         <translation>Linha de ângulo livre</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="289"/>
+        <location filename="../editor/previewwindow.cpp" line="292"/>
         <source>Continuous Line</source>
         <translation>Linha poligonal</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="291"/>
+        <location filename="../editor/previewwindow.cpp" line="294"/>
         <source>Radius Circle</source>
         <translation>Círculo pelo raio</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="293"/>
+        <location filename="../editor/previewwindow.cpp" line="296"/>
         <source>Diameter Circle</source>
         <translation>Círculo pelo diâmetro</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="295"/>
+        <location filename="../editor/previewwindow.cpp" line="298"/>
         <source>Three Points Angle</source>
         <translation>Ângulo por três pontos</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="307"/>
+        <location filename="../editor/previewwindow.cpp" line="310"/>
         <source>Line Properties</source>
         <translation>Propriedades da linha</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="320"/>
+        <location filename="../editor/previewwindow.cpp" line="323"/>
         <source>Line Color</source>
         <translation>Cor da linha</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="328"/>
+        <location filename="../editor/previewwindow.cpp" line="331"/>
         <source>Text Properties</source>
         <translation>Propriedades do texto</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="329"/>
+        <location filename="../editor/previewwindow.cpp" line="332"/>
         <source>Choose Font</source>
         <translation>Escolher tipo de letra</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="332"/>
+        <location filename="../editor/previewwindow.cpp" line="335"/>
         <source>Text Color</source>
         <translation>Cor do texto</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="340"/>
+        <location filename="../editor/previewwindow.cpp" line="343"/>
         <source>Set Units</source>
         <translation>Definir unidades</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="342"/>
+        <location filename="../editor/previewwindow.cpp" line="345"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="342"/>
+        <location filename="../editor/previewwindow.cpp" line="345"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="342"/>
+        <location filename="../editor/previewwindow.cpp" line="345"/>
         <source>pixel</source>
         <translation>píxel</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="342"/>
+        <location filename="../editor/previewwindow.cpp" line="345"/>
         <source>inch</source>
         <translation>polegada</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="357"/>
+        <location filename="../editor/previewwindow.cpp" line="360"/>
         <source>Calibration</source>
         <translation>Calibração</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="377"/>
         <source>Set Magnification</source>
         <translation>Definir ampliação</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="374"/>
+        <location filename="../editor/previewwindow.cpp" line="377"/>
         <source>Set Picture Magnification</source>
         <translation>Definir ampliação da imagem</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="375"/>
+        <location filename="../editor/previewwindow.cpp" line="378"/>
         <source>Set Capture Magnification</source>
         <translation>Definir ampliação de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="376"/>
+        <location filename="../editor/previewwindow.cpp" line="379"/>
         <source>Reset Magnification</source>
         <translation>Repor ampliação</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="376"/>
+        <location filename="../editor/previewwindow.cpp" line="379"/>
         <source>Reset Picture Magnification</source>
         <translation>Repor ampliação da imagem</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="377"/>
+        <location filename="../editor/previewwindow.cpp" line="380"/>
         <source>Reset Capture Magnification</source>
         <translation>Repor ampliação de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="596"/>
+        <location filename="../editor/previewwindow.cpp" line="599"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1066,7 +1068,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif in a folder you can write to.</
 Escolha um nome terminado em .jpg, .bmp, .png ou .tif numa pasta onde possa escrever.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="600"/>
+        <location filename="../editor/previewwindow.cpp" line="603"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1077,7 +1079,7 @@ Choose a name ending in .jpg, .bmp, .png or .tif.</source>
 Escolha um nome terminado em .jpg, .bmp, .png ou .tif.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="603"/>
+        <location filename="../editor/previewwindow.cpp" line="606"/>
         <source>The picture could not be saved as
 %1
 %2
@@ -1088,7 +1090,7 @@ Choose a folder you can write to.</source>
 Escolha uma pasta onde possa escrever.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="604"/>
+        <location filename="../editor/previewwindow.cpp" line="607"/>
         <source>The picture could not be saved as
 %1
 %2</source>
@@ -1097,7 +1099,7 @@ Escolha uma pasta onde possa escrever.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="759"/>
+        <location filename="../editor/previewwindow.cpp" line="762"/>
         <source>The picture
 %1
 cannot be read.</source>
@@ -1106,12 +1108,12 @@ cannot be read.</source>
 não pode ser lida.</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="854"/>
+        <location filename="../editor/previewwindow.cpp" line="857"/>
         <source>The picture keeps its magnification %1. %2</source>
         <translation>A imagem mantém a sua ampliação %1. %2</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="895"/>
+        <location filename="../editor/previewwindow.cpp" line="898"/>
         <source>Input accurate magnification; otherwise measurement value will not be correct!
 
  Set magnification:(1.00~9999.99)</source>
@@ -1120,31 +1122,31 @@ não pode ser lida.</translation>
  Definir ampliação:(1.00~9999.99)</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="902"/>
-        <location filename="../editor/previewwindow.cpp" line="907"/>
+        <location filename="../editor/previewwindow.cpp" line="905"/>
+        <location filename="../editor/previewwindow.cpp" line="910"/>
         <source>Set Picture Maginification</source>
         <translation>Definir ampliação da imagem</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="919"/>
-        <location filename="../editor/previewwindow.cpp" line="925"/>
+        <location filename="../editor/previewwindow.cpp" line="922"/>
+        <location filename="../editor/previewwindow.cpp" line="928"/>
         <source>Set Capture Maginification</source>
         <translation>Definir ampliação de captura</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="963"/>
+        <location filename="../editor/previewwindow.cpp" line="966"/>
         <source>Magnification</source>
         <translation>Ampliação</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="964"/>
+        <location filename="../editor/previewwindow.cpp" line="967"/>
         <source>The magnification could not be stored in the picture.
 %1</source>
         <translation>Não foi possível guardar a ampliação na imagem.
 %1</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="976"/>
+        <location filename="../editor/previewwindow.cpp" line="1025"/>
         <source>Cannot read file %1: %2.</source>
         <translation>Não é possível ler o ficheiro %1: %2.</translation>
     </message>
@@ -1158,12 +1160,12 @@ não pode ser lida.</translation>
         <translation>A carregar...</translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="695"/>
+        <location filename="../editor/previewwindow.cpp" line="698"/>
         <source>Ardenvue Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/previewwindow.cpp" line="696"/>
+        <location filename="../editor/previewwindow.cpp" line="699"/>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>A imagem foi modificada.

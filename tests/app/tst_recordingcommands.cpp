@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "globelsettings.h"
 #include "playeddisk.h"
+#include "readonlydisk.h"
 #include "recordingwatch.h"
 #include "simcamera.h"
 #include "startup.h"
@@ -30,14 +31,21 @@ private slots:
     void closingDuringRecordingFinishesFile();
     void fileThatCannotBeOpened();
     void endReportWithoutFile();
-    void diskFullAtStart();
     void diskFillingStopsRecording_data();
     void diskFillingStopsRecording();
     void fileCutShortAtStop();
+    // Last: its rows share a window, which no other test may see.
+    void refusedStartSaysWhy_data();
+    void refusedStartSaysWhy();
+
+    void cleanupTestCase();
 
 private:
     QTemporaryDir sysfs;
     std::unique_ptr<QTemporaryDir> folders;
+    // The window with live frames that the table tests share, and its camera.
+    std::unique_ptr<SimCameraEnv> sharedSim;
+    std::unique_ptr<CaptureWindow> live;
 };
 
 void TestRecordingCommands::initTestCase()
@@ -51,6 +59,12 @@ void TestRecordingCommands::initTestCase()
 void TestRecordingCommands::init()
 {
     folders = useFreshFolders();
+}
+
+void TestRecordingCommands::cleanupTestCase()
+{
+    live.reset();
+    sharedSim.reset();
 }
 
 void TestRecordingCommands::recordStartToEnd()
@@ -246,31 +260,86 @@ void TestRecordingCommands::endReportWithoutFile()
     QCOMPARE(CaptureWindow::rows(win.videoGallery()), 0);
 }
 
-// Too little room for a recording: nothing starts, nothing is left behind or listed, and the
-// message says where and why.
-void TestRecordingCommands::diskFullAtStart()
+void TestRecordingCommands::refusedStartSaysWhy_data()
 {
-    SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
-    const QString videoDir = GlobelSettings::instance()->videoDir;
-    PlayedDisk disk(5 * PlayedDisk::MiB);
-    CaptureWindow win;
-    QAction *video = win.action("actionVideo");
-    QVERIFY(win.waitForFrame());
-    QSignalSpy stops(win.w.get(), SIGNAL(stopCapture()));
+    QTest::addColumn<QString>("folder");   // the video folder, in the test's folders
+    QTest::addColumn<qint64>("freeBytes"); // what its disk is played to have free; -1: what it has
+    QTest::addColumn<qint64>("readOnly");  // the size of a read-only disk mounted on "ro"; 0: none
+    QTest::addColumn<QString>("reason");   // the message's last line; {file} the video's name; empty: it starts
+
+    constexpr qint64 MiB = PlayedDisk::MiB;
+    // At 640*480 a recording needs more than 16 MiB, at any rate this camera gives.
+    const QString room = "The disk holding this folder has %1 MiB free; a recording at 640*480 needs more than 16 MiB.";
+    QTest::newRow("an empty disk smaller than the reserve") << "videos" << 10 * MiB << qint64(0) << room.arg("10");
+    QTest::newRow("nothing free") << "videos" << qint64(0) << qint64(0) << room.arg("0");
+    QTest::newRow("a byte short of the reserve") << "videos" << 16 * MiB - 1 << qint64(0) << room.arg("15.9");
+    QTest::newRow("just the reserve") << "videos" << 16 * MiB << qint64(0) << room.arg("16");
+    QTest::newRow("a byte more than the reserve") << "videos" << 16 * MiB + 1 << qint64(0) << QString();
+    // The folder's own reason comes first: more room would not help.
+    QTest::newRow("under a plain file, nothing free") << "blocker/videos" << qint64(0) << qint64(0)
+                                                      << "Not a directory";
+    QTest::newRow("read-only, smaller than the reserve") << "ro" << qint64(-1) << 10 * MiB << "Read-only file system";
+    QTest::newRow("read-only, with room") << "ro" << qint64(-1) << 100 * MiB << "Read-only file system";
+    QTest::newRow("read-only, the folder to be made") << "ro/videos" << qint64(-1) << 100 * MiB
+                                                      << "Read-only file system";
+}
+
+// A start the disk or the folder refuses: nothing starts, nothing is left behind or listed, and
+// the message says where and why, with figures that are true of an empty small disk as of a
+// full one.
+void TestRecordingCommands::refusedStartSaysWhy()
+{
+    QFETCH(QString, folder);
+    QFETCH(qint64, freeBytes);
+    QFETCH(qint64, readOnly);
+    QFETCH(QString, reason);
+    std::unique_ptr<ReadOnlyDisk> disk;
+    if (readOnly > 0) {
+        disk = std::make_unique<ReadOnlyDisk>(folders->filePath(QStringLiteral("ro")), readOnly);
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->why()));
+    }
+    {
+        QFile blocker(folders->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("not a folder") > 0);
+    }
+    const QString videoDir = folders->filePath(folder);
+    GlobelSettings::instance()->videoDir = videoDir;
+    std::unique_ptr<PlayedDisk> played;
+    if (freeBytes >= 0)
+        played = std::make_unique<PlayedDisk>(freeBytes);
+    if (!sharedSim)
+        sharedSim = std::make_unique<SimCameraEnv>("pattern", "VID_735F&PID_2205", "640x480");
+    CaptureWindow *win = sharedLiveWindow(live);
+    QVERIFY(win);
+    const int listed = CaptureWindow::rows(win->videoGallery());
+    QAction *video = win->action("actionVideo");
+    QSignalSpy starts(win->w.get(), SIGNAL(startCapture(QString)));
+    QSignalSpy stops(win->w.get(), SIGNAL(stopCapture()));
     BoxWatcher watcher;
     ModalCloser closer;
 
     video->trigger();
+    QCOMPARE(starts.count(), 1);
+    const QString avi = starts.first().first().toString();
+    if (reason.isEmpty()) {
+        QVERIFY(waitUntil([&] { return win->blinkRunning(); }));
+        video->trigger();
+        QVERIFY(waitUntil([&] { return CaptureWindow::rows(win->videoGallery()) == listed + 1; }));
+        QCOMPARE(closer.closed(), 0);
+        return;
+    }
     QVERIFY(waitUntil([&] { return closer.closed() == 1; }));
-    QCOMPARE(closer.texts(), QStringList{"The video could not be recorded:\n" + QDir::toNativeSeparators(videoDir)
-                                         + "\nThe disk holding this folder is almost full."});
+    // The room is the disk's, so the folder is named; a folder's problem is told of the file.
+    const QString where = folder == "videos" ? QDir::toNativeSeparators(videoDir) : avi;
+    QCOMPARE(closer.texts(), QStringList{"The video could not be recorded:\n" + where + "\n" + reason});
     QCOMPARE(watcher.boxes.value(0).title, QStringLiteral("Video"));
     QCOMPARE(watcher.boxes.value(0).icon, QMessageBox::Warning);
     QVERIFY(!video->isChecked());
-    QVERIFY(!win.blinkRunning());
+    QVERIFY(!win->blinkRunning());
     QCOMPARE(stops.count(), 0);
     QTest::qWait(300);
-    QCOMPARE(CaptureWindow::rows(win.videoGallery()), 0);
+    QCOMPARE(CaptureWindow::rows(win->videoGallery()), listed);
     QCOMPARE(QDir(videoDir).entryList(QDir::Files), QStringList());
     QCOMPARE(closer.closed(), 1);
 }
