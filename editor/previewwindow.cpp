@@ -36,6 +36,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSizeGrip>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
@@ -262,6 +263,8 @@ void PreviewWindow::createToolBars()
     statusBar()->addWidget(statusSpacer, 1);
     statusBar()->addWidget(scaleSlider, 0);
     statusBar()->addWidget(scaleLabel, 0);
+    // A message's tool tip goes with it.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), [this] { statusBar()->setToolTip(QString()); });
 }
 
 QMenu *PreviewWindow::createDrawToolMenu(const char *slot)
@@ -851,9 +854,9 @@ void PreviewWindow::doChangeMagnification(QString text)
         return;
     QString reason;
     if (!canStorePicture(v, &reason)) {
-        statusBar()->showMessage(tr("The picture keeps its magnification %1. %2")
-                                     .arg(magnificationText(float(keptMagnification.magnification)), reason),
-                                 10000);
+        showStatusMessage(tr("The picture keeps its magnification %1. %2")
+                              .arg(magnificationText(float(keptMagnification.magnification)), reason),
+                          QDir::toNativeSeparators(fileName), 10000);
         // The values typed on the way to this one were steps, not choices: the picture gets
         // back what it had before the edit began.
         returnToKeptMagnification();
@@ -962,6 +965,52 @@ void PreviewWindow::writeBackMagnification()
     if (!PictureResolution::writeMagnification(fileName, scene->pictureInfo->magnification, &error))
         QMessageBox::warning(this, tr("Magnification"),
                              tr("The magnification could not be stored in the picture.\n%1").arg(error));
+}
+
+void PreviewWindow::showStatusMessage(const QString &text, const QString &path, int timeout)
+{
+    QStatusBar *bar = statusBar();
+    const QFontMetrics metrics = bar->fontMetrics();
+    const int width = statusMessageWidth();
+    const int at = path.isEmpty() ? -1 : text.indexOf(path);
+    QString shown = text;
+    if (at >= 0 && metrics.horizontalAdvance(text) > width) {
+        // A long folder would push the reason after it out of sight: the path gives way instead.
+        const QString before = text.left(at);
+        const QString after = text.mid(at + path.size());
+        int room = width - metrics.horizontalAdvance(before + after);
+        for (;;) {
+            QString elided = metrics.elidedText(path, Qt::ElideMiddle, room);
+            if (elided.isEmpty())
+                elided = QString(QChar(0x2026));
+            shown = before + elided + after;
+            // Kerning across the joins can differ from the parts measured apart.
+            const int excess = metrics.horizontalAdvance(shown) - width;
+            if (excess <= 0 || room <= 0)
+                break;
+            room -= excess;
+        }
+    }
+    bar->showMessage(shown, timeout);
+    // Set after showing it, which clears the tool tip of the message before.
+    bar->setToolTip(text);
+}
+
+int PreviewWindow::statusMessageWidth() const
+{
+    // Where QStatusBar paints a temporary message: 6 pixels in, 12 short of the right end, and
+    // not over the size grip.  The editor has no permanent widgets to stop it earlier.
+    const QStatusBar *bar = statusBar();
+    int left = 6;
+    int right = bar->width() - 12;
+    const auto *grip = bar->findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly);
+    if (grip && grip->isVisible()) {
+        if (bar->layoutDirection() == Qt::RightToLeft)
+            left = grip->x() + grip->width();
+        else
+            right = grip->x();
+    }
+    return right - left;
 }
 
 bool PreviewWindow::canStorePicture(double magnification, QString *reason) const

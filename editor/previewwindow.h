@@ -115,6 +115,10 @@ private:
     bool saveImageAs();
     bool saveRendered(const QString &name, QString *error) const;
     bool canStorePicture(double magnification, QString *reason) const;
+    // Shows text on the status bar for timeout ms, the whole of it as the tool tip; when it does
+    // not fit, path within it is shortened in its middle so that what follows stays in view.
+    void showStatusMessage(const QString &text, const QString &path, int timeout);
+    int statusMessageWidth() const;
     bool hasAnnotations() const;
     void leaveOpenEditors();
 

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -47,6 +48,14 @@ const double Reference = PictureResolution::referenceDotsPerMeter();
 QString magnificationText(const PictureInfo &info)
 {
     return info.magnification < 1 ? QStringLiteral("None") : QString::number(info.magnification, 'f', 3);
+}
+
+// The width that QStatusBar paints a temporary message in: from 6 to 12 short of its right end,
+// or to a visible size grip.
+int messageWidth(const QStatusBar *bar)
+{
+    const auto *grip = bar->findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly);
+    return (grip && grip->isVisible() ? grip->x() : bar->width() - 12) - 6;
 }
 
 } // namespace
@@ -517,20 +526,25 @@ void TestMeasurement::fieldShowsTheMagnificationInUse_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("stored");  // the file's magnification after closing; 0: the file is as it was
     QTest::addColumn<bool>("deleted");   // the file is removed once the editor is open
+    QTest::addColumn<QString>("folder"); // a folder of a long name for the photo; empty: the test's folder
 
     // 2, 20 and 200 are applied on the way; a JPEG cannot hold 2000, and the picture gets back
     // what it had before this edit began.
-    QTest::newRow("none, 2000, Return") << 0.0 << "" << "2000" << false << "None" << 0.0 << false;
-    QTest::newRow("none, 2000, focus out") << 0.0 << "" << "2000" << true << "None" << 0.0 << false;
-    QTest::newRow("x20, 2000, Return") << 20.0 << "" << "2000" << false << "20.000" << 0.0 << false;
-    QTest::newRow("x20, 2000, focus out") << 20.0 << "" << "2000" << true << "20.000" << 0.0 << false;
-    QTest::newRow("25 kept, then 2000") << 20.0 << "25" << "2000" << false << "25.000" << 25.0 << false;
-    QTest::newRow("x20, 300, Return") << 20.0 << "" << "300" << false << "300" << 300.0 << false;
-    QTest::newRow("emptied, Return") << 20.0 << "" << "" << false << "20.000" << 0.0 << false;
-    QTest::newRow("0.5, Return") << 20.0 << "" << "0.5" << false << "20.000" << 0.0 << false;
-    QTest::newRow("abc, focus out") << 20.0 << "" << "abc" << true << "20.000" << 0.0 << false;
+    QTest::newRow("none, 2000, Return") << 0.0 << "" << "2000" << false << "None" << 0.0 << false << QString();
+    QTest::newRow("none, 2000, focus out") << 0.0 << "" << "2000" << true << "None" << 0.0 << false << QString();
+    QTest::newRow("x20, 2000, Return") << 20.0 << "" << "2000" << false << "20.000" << 0.0 << false << QString();
+    QTest::newRow("x20, 2000, focus out") << 20.0 << "" << "2000" << true << "20.000" << 0.0 << false << QString();
+    QTest::newRow("25 kept, then 2000") << 20.0 << "25" << "2000" << false << "25.000" << 25.0 << false << QString();
+    QTest::newRow("x20, 300, Return") << 20.0 << "" << "300" << false << "300" << 300.0 << false << QString();
+    QTest::newRow("emptied, Return") << 20.0 << "" << "" << false << "20.000" << 0.0 << false << QString();
+    QTest::newRow("0.5, Return") << 20.0 << "" << "0.5" << false << "20.000" << 0.0 << false << QString();
+    QTest::newRow("abc, focus out") << 20.0 << "" << "abc" << true << "20.000" << 0.0 << false << QString();
     // The photo's file was deleted (from the gallery) while its editor was open.
-    QTest::newRow("file gone, 50, Return") << 20.0 << "" << "50" << false << "20.000" << 0.0 << true;
+    QTest::newRow("file gone, 50, Return") << 20.0 << "" << "50" << false << "20.000" << 0.0 << true << QString();
+    // A path too long for the status bar must not cut off why the value was not taken.
+    const QString series = QStringLiteral("Probenserie_Februar_2026_Mikroskopie_Labor");
+    QTest::newRow("file gone from a long folder, 50, Return")
+        << 20.0 << "" << "50" << false << "20.000" << 0.0 << true << QStringList{series, series, series}.join('/');
 }
 
 // Whatever is typed, once editing ends the field shows the magnification that the photo then
@@ -544,8 +558,11 @@ void TestMeasurement::fieldShowsTheMagnificationInUse()
     QFETCH(QString, shown);
     QFETCH(double, stored);
     QFETCH(bool, deleted);
+    QFETCH(QString, folder);
 
-    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    const QDir where(folder.isEmpty() ? dir.path() : dir.filePath(folder));
+    QVERIFY(where.mkpath(QStringLiteral(".")));
+    const QString path = where.filePath(QStringLiteral("photo.jpg"));
     QImage image(640, 480, QImage::Format_RGB32);
     image.fill(QColor(30, 120, 200));
     QVERIFY(PictureResolution::saveJpeg(path, image, taken, 95));
@@ -553,6 +570,22 @@ void TestMeasurement::fieldShowsTheMagnificationInUse()
 
     EditorWindow editor({path});
     QVERIFY(editor.activate());
+    QStatusBar *bar = editor.window->statusBar();
+    const QString start = QStringLiteral("The picture keeps its magnification 20.000. Cannot read file ");
+    const QString reason = QStringLiteral(": No such file or directory.");
+    const QString whole = start + QDir::toNativeSeparators(path) + reason;
+    // A window with room for the message but 200 pixels of the long path, and still the field;
+    // or one wide enough for the whole message.
+    int width = 0;
+    if (!folder.isEmpty())
+        width = qMax(bar->fontMetrics().horizontalAdvance(start + reason) + 200 + 100,
+                     editor.toolBar("Tools")->sizeHint().width() + editor.toolBar("Edit")->sizeHint().width());
+    else if (deleted)
+        width = bar->fontMetrics().horizontalAdvance(whole) + 100;
+    if (width > 0) {
+        editor.window->resize(width, editor.window->height());
+        QTRY_COMPARE_WITH_TIMEOUT(bar->width(), width, hangTimeoutMs);
+    }
     if (deleted)
         QVERIFY(QFile::remove(path));
     drag(editor.view(), QPointF(50, 50), QPointF(250, 50)); // a measurement, labelled at each magnification
@@ -584,21 +617,35 @@ void TestMeasurement::fieldShowsTheMagnificationInUse()
     else
         QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(field->text(), shown);
+    const QString message = bar->currentMessage();
     if (typed == QLatin1String("2000")) {
-        QVERIFY2(editor.window->statusBar()->currentMessage().startsWith(
+        QVERIFY2(message.startsWith(
                      QStringLiteral("The picture keeps its magnification %1.").arg(magnificationText(atStart))),
-                 qPrintable(editor.window->statusBar()->currentMessage()));
+                 qPrintable(message));
+        QCOMPARE(bar->toolTip(), message);
         QCOMPARE(info->magnification, atStart.magnification);
         QCOMPARE(info->dotsPerMeter, atStart.dotsPerMeter);
         QCOMPARE(renderedTexts(editor.scene()), labelsAtStart);
     }
     if (deleted) {
-        QCOMPARE(editor.window->statusBar()->currentMessage(),
-                 QStringLiteral("The picture keeps its magnification 20.000. Cannot read file %1: No such file or "
-                                "directory.")
-                     .arg(QDir::toNativeSeparators(path)));
+        const int room = messageWidth(bar);
+        if (folder.isEmpty()) {
+            QCOMPARE(message, whole);
+        } else {
+            // The path gives way in its middle; the reason stays, and all of it is in view.
+            QVERIFY2(bar->fontMetrics().horizontalAdvance(whole) > room, "the row's path fits: nothing to elide");
+            QVERIFY2(message.startsWith(start) && message.endsWith(reason), qPrintable(message));
+            QVERIFY2(message.contains(QChar(0x2026)), qPrintable(message));
+            const int needed = bar->fontMetrics().horizontalAdvance(message);
+            QVERIFY2(needed <= room,
+                     qPrintable(QStringLiteral("%1 needs %2, has %3").arg(message).arg(needed).arg(room)));
+        }
+        QCOMPARE(bar->toolTip(), whole);
         QCOMPARE(info->magnification, atStart.magnification);
         QCOMPARE(renderedTexts(editor.scene()), labelsAtStart);
+        // As when its time is up: the whole text goes with the message.
+        bar->clearMessage();
+        QCOMPARE(bar->toolTip(), QString());
     }
 
     ModalScript script{ModalScript::button(QMessageBox::Discard)};
