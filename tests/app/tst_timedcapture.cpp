@@ -135,6 +135,7 @@ private slots:
     void seriesWaitingOnCutShortRecording();
     void seriesWithoutPicture_data();
     void seriesWithoutPicture();
+    void seriesWaitingStartWithoutPicture();
     void dialogOpenedBeforeConnection();
     void lateTickStartsAtOnce_data();
     void lateTickStartsAtOnce();
@@ -875,6 +876,58 @@ void TestTimedCapture::seriesWithoutPicture()
         QCOMPARE(lcd.shown, QList<int>{0});
     QVERIFY(files("photos", "*").isEmpty());
     QVERIFY(files("videos", "*").isEmpty());
+    dialog->close();
+    QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
+}
+
+// A series waits for the manual recording to close, and by then the camera gives no picture
+// any more: the start that waited cannot be made, so the series stops with its message, ready
+// for another Start, and nothing starts later.
+void TestTimedCapture::seriesWaitingStartWithoutPicture()
+{
+    // Its own window: this one loses its frames.
+    live.reset();
+    CaptureWindow win;
+    QVERIFY(win.waitForFrame(kPatience));
+    WrittenFrames written;
+    QVERIFY(written.found());
+    QAction *videoAction = win.action("actionVideo");
+    QSignalSpy starts(win.w.get(), SIGNAL(startCapture(QString)));
+    videoAction->trigger();
+    QVERIFY(waitUntil([&] { return win.blinkRunning(); }, kPatience));
+    const QString manual = starts.first().first().toString();
+
+    // The camera stops giving pictures; the last one stays on show until the series asks.
+    QVERIFY(QObject::disconnect(written.processingThread(), SIGNAL(newFrame(QImage)), win.w.get(),
+                                SLOT(updateFrame(QImage))));
+    QTest::qWait(200);
+    QVERIFY(win.hasFrame());
+
+    QPointer<MyTimer> dialog = openTimer(&win);
+    setUp(dialog, true, 1, 1, 3);
+    QSignalSpy records(dialog.data(), SIGNAL(doRecord(bool)));
+    // Right after the window has taken the series' request, before the manual recording's end
+    // report can arrive, the picture goes.
+    connect(dialog.data(), &MyTimer::doRecord, win.frameLabel(), [&win](bool on) {
+        if (on)
+            win.frameLabel()->clear();
+    });
+    start(dialog);
+    BoxAnswerer answerer;
+    QVERIFY(waitUntil([&] { return answerer.boxes.size() == 1; }, kPatience));
+    QCOMPARE(answerer.boxes[0].text, QString("The camera gives no picture, so the timed series has stopped."));
+    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+    QVERIFY(waitUntil([&] { return dialog && idle(dialog); }, kPatience));
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.first().first().toBool(), true);
+    QVERIFY(!win.hasFrame());
+    QCOMPARE(CaptureWindow::paths(win.videoGallery()), QStringList{manual});
+    // Past the interval nothing has started, and nothing more was said.
+    QTest::qWait(2500);
+    QCOMPARE(starts.count(), 1);
+    QVERIFY(!win.blinkRunning());
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(dialog && idle(dialog));
     dialog->close();
     QVERIFY(waitUntil([&] { return dialog.isNull(); }, kPatience));
 }

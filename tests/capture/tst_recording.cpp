@@ -145,6 +145,7 @@ private slots:
     void diskFillingStopsRecording_data();
     void diskFillingStopsRecording();
     void stopOnTheWatchsFrame();
+    void fileThatStopsGrowing_data();
     void fileThatStopsGrowing();
     void frameSizeChange_data();
     void frameSizeChange();
@@ -450,22 +451,32 @@ void TestRecording::stopOnTheWatchsFrame()
     QCOMPARE(probeVideo(file).value("nb_read_frames").toInt(), 2);
 }
 
+void TestRecording::fileThatStopsGrowing_data()
+{
+    QTest::addColumn<QSize>("handed"); // the size of the frames handed after the first
+    QTest::newRow("frames of the file's size") << QSize(2592, 1944);
+    // Frames of another size are scaled into the file, and count as much as the others.
+    QTest::newRow("after a resolution change") << QSize(1280, 1024);
+}
+
 // A disk that refuses the file's data with room to spare (here a file size limit, as a quota or
 // a file system's largest file gives it): the file stops growing, and the recording stops and
 // says that its file is incomplete.
 void TestRecording::fileThatStopsGrowing()
 {
+    QFETCH(QSize, handed);
     // Large frames, so that few of them fill the writer's blocks.
     const int w = 2592, hgt = 1944;
-    const QString file = dir.filePath("refused data.avi");
+    const QString file = dir.filePath(QString("refused data %1.avi").arg(handed.width()));
     LogCapture log;
     {
         Harness h(w, hgt);
         h.startAvi(file);
-        int i = 0;
+        QVERIFY(h.process(scene(w, hgt, 0)));
+        int i = 1;
         while (QFileInfo(file).size() == 0) {
             QVERIFY2(i < 1000, "the file never grew");
-            QVERIFY(h.process(scene(w, hgt, i++)));
+            QVERIFY(h.process(scene(handed.width(), handed.height(), i++)));
         }
         FileSizeLimit limit(QFileInfo(file).size() + 1000);
         // A few dozen frames of this size are more than a block holds; they take a while on a
@@ -473,7 +484,7 @@ void TestRecording::fileThatStopsGrowing()
         const QDeadlineTimer hang(4 * hangTimeoutMs);
         for (; h.reports.statuses.size() < 2; ++i) {
             QVERIFY2(!hang.hasExpired(), "the recording ran on");
-            QVERIFY(h.process(scene(w, hgt, i)));
+            QVERIFY(h.process(scene(handed.width(), handed.height(), i)));
         }
         h.stop();
         QCOMPARE(h.reports.statuses,

@@ -5,6 +5,7 @@
 #include "editorfixture.h"
 #include "filesizelimit.h"
 #include "modalanswers.h"
+#include "readonlydisk.h"
 #include "scenetexts.h"
 #include "testutil.h"
 #include "viewgestures.h"
@@ -223,6 +224,9 @@ void TestEditorSaving::failedSaveIsReported_data()
                                     << "Could not write %1: Unsupported image format" << suffixAdvice;
     QTest::newRow("folder that is a plain file") << "plainfile/annotated.png" << 12.5 << 0
                                                  << "Could not write %1: Not a directory" << folderAdvice;
+    // "ro" is a read-only disk: the system's reason, and the advice on the folder.
+    QTest::newRow("read-only folder") << "ro/annotated.png" << 12.5 << 0
+                                      << "Could not write %1: Read-only file system" << folderAdvice;
     QTest::newRow("missing folder") << "missing/annotated.png" << 12.5 << 0
                                     << "Could not write %1: No such file or directory" << folderAdvice;
     QTest::newRow("unknown suffix in a missing folder")
@@ -242,6 +246,12 @@ void TestEditorSaving::failedSaveIsReported()
     QFETCH(int, sizeLimit);
     QFETCH(QString, reason);
     QFETCH(QString, advice);
+    std::unique_ptr<ReadOnlyDisk> readOnly;
+    if (name.startsWith("ro/")) {
+        readOnly = std::make_unique<ReadOnlyDisk>(dir->filePath("ro"), ReadOnlyDisk::MiB);
+        if (!readOnly->mounted())
+            QSKIP(qPrintable(readOnly->why()));
+    }
     PreviewWindow *window = openAnnotated(magnification);
     writePlainFile(dir->filePath("plainfile"));
 
