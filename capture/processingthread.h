@@ -10,8 +10,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
-#include <QSize>
 #include <QMutex>
+#include <QSize>
 #include <QString>
 #include <QThread>
 
