@@ -30,6 +30,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -138,7 +139,11 @@ MainWindow::MainWindow(QWidget *parent)
     if (!controller)
         cameraTimer->start(1500);
     connect(captureTimer, SIGNAL(timeout()), this, SLOT(doCaptureTimer()));
-    keepLiveViewWhole();
+    // The form's least size is smaller than what its layout needs, which cut the bottom rows of
+    // the picture off the live view.  The layout keeps the window at least as large as it needs,
+    // also when a language's texts make the menu bar taller or the live view is back from full
+    // screen; what it needs is always more than the form's least size.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 void MainWindow::initWindow()
@@ -264,26 +269,6 @@ void MainWindow::disconnectCamera()
     }
     delete controller;
     controller = nullptr;
-}
-
-bool MainWindow::event(QEvent *event)
-{
-    const bool handled = QMainWindow::event(event);
-    // The layout has taken in a change of what it holds: a menu bar that another language's
-    // texts make taller, the live view back from full screen.
-    if (event->type() == QEvent::LayoutRequest)
-        keepLiveViewWhole();
-    return handled;
-}
-
-// The form's least size is smaller than its layout needs, which would cut the bottom rows of the
-// picture off the live view.  The window is kept at least as large as the layout needs, and
-// grows to it when it is smaller.
-void MainWindow::keepLiveViewWhole()
-{
-    const QSize least = QSize(844, 545).expandedTo(layout()->totalMinimumSize());
-    if (minimumSize() != least)
-        setMinimumSize(least);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

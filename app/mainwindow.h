@@ -14,7 +14,6 @@ class MyTimer;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
-class QEvent;
 class QLabel;
 class QResizeEvent;
 class QTimer;
@@ -75,7 +74,6 @@ private slots:
     void doTimedRecord(bool on);
 
 protected:
-    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -89,7 +87,6 @@ private:
     bool hasPicture() const;
     void stopTimedSeries();
     void connectTimerReports(MyTimer *dialog);
-    void keepLiveViewWhole();
     QString noRoomText(const QString &aviFilename, const QString &folder) const;
 
     Ui_MainWindow *ui;
