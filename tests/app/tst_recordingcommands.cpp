@@ -196,11 +196,7 @@ void TestRecordingCommands::fileThatCannotBeOpened()
 {
     SimCameraEnv sim("pattern", "VID_735F&PID_2205", "640x480");
     const QString blocker = folders->filePath(QStringLiteral("blocker"));
-    {
-        QFile file(blocker);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a folder");
-    }
+    QVERIFY(writeFileBytes(blocker, "not a folder"));
     GlobelSettings::instance()->videoDir = blocker + QStringLiteral("/videos");
     CaptureWindow win;
     QAction *video = win.action("actionVideo");
@@ -265,7 +261,7 @@ void TestRecordingCommands::refusedStartSaysWhy_data()
     QTest::addColumn<QString>("folder");   // the video folder, in the test's folders
     QTest::addColumn<qint64>("freeBytes"); // what its disk is played to have free; -1: what it has
     QTest::addColumn<qint64>("readOnly");  // the size of a read-only disk mounted on "ro"; 0: none
-    QTest::addColumn<QString>("reason");   // the message's last line; {file} the video's name; empty: it starts
+    QTest::addColumn<QString>("reason");   // the message's last line; empty: the recording starts
 
     constexpr qint64 MiB = PlayedDisk::MiB;
     // At 640*480 a recording needs more than 16 MiB, at any rate this camera gives.
@@ -299,10 +295,7 @@ void TestRecordingCommands::refusedStartSaysWhy()
         if (!disk->mounted())
             QSKIP(qPrintable(disk->why()));
     }
-    {
-        QFile blocker(folders->filePath(QStringLiteral("blocker")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("not a folder") > 0);
-    }
+    QVERIFY(writeFileBytes(folders->filePath(QStringLiteral("blocker")), "not a folder"));
     const QString videoDir = folders->filePath(folder);
     GlobelSettings::instance()->videoDir = videoDir;
     std::unique_ptr<PlayedDisk> played;

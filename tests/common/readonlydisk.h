@@ -47,7 +47,6 @@ public:
 
     bool mounted() const { return isMounted; }
     QString why() const { return reason; }
-    QString path() const { return folder; }
 
 private:
     QString folder;
